@@ -1,0 +1,9 @@
+# Packs source content into build/content/. Plain JSON resources (scenes, templates, layouts)
+# are copied as they are; generated content adds its own steps to cadence_pack.
+add_custom_target(cadence_pack ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CADENCE_CONTENT_DIR}/Resources
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CADENCE_CONTENT_DIR}/StreamingAssets
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/resources
+          ${CADENCE_CONTENT_DIR}/Resources
+  COMMENT "Packing resources into ${CADENCE_CONTENT_DIR}"
+  VERBATIM)

@@ -1,0 +1,52 @@
+#include "platform/Engine.h"
+
+#include <chrono>
+
+#include "platform/Time.h"
+
+namespace cadence {
+
+Engine::Engine() { Time::Reset(); }
+
+Engine::~Engine() = default;
+
+void Engine::AddStageHook(FrameStage stage, StageHook hook) {
+    hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
+}
+
+void Engine::RunStage(FrameStage stage, float dt) {
+    for (const StageHook& hook : hooks_[static_cast<std::size_t>(stage)]) hook(dt);
+}
+
+void Engine::RunFrame(float unscaledDt) {
+    Time::Advance(unscaledDt);
+    const float dt = Time::deltaTime();
+    RunStage(FrameStage::Input, dt);
+    world_.RunUpdate(dt);
+    RunStage(FrameStage::Update, dt);
+    routines_.Tick();
+    bus_.Tick(dt);
+    RunStage(FrameStage::Routines, dt);
+    world_.RunLateUpdate(dt);
+    RunStage(FrameStage::LateUpdate, dt);
+    RunStage(FrameStage::Triggers, dt);
+    RunStage(FrameStage::Tweens, dt);
+    RunStage(FrameStage::Render, dt);
+    RunStage(FrameStage::Present, dt);
+    world_.FlushDestroyed();
+}
+
+FrameStats Engine::RunFixed(float dt, std::optional<std::uint64_t> frames) {
+    using Clock = std::chrono::steady_clock;
+    FrameStats stats;
+    if (frames) stats.Reserve(*frames);
+    quit_ = false;
+    for (std::uint64_t i = 0; !quit_ && (!frames || i < *frames); ++i) {
+        const auto begin = Clock::now();
+        RunFrame(dt);
+        stats.Add(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+    }
+    return stats;
+}
+
+}  // namespace cadence

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace cadence {
+
+// The platform's own log: stderr, plus a file in the data folder once one is opened.
+// Game code normally goes through GameDebug, which filters by level before calling this.
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(Level level, std::string_view message);
+
+    // Adds the log file (created or appended to). Returns false when it cannot be opened.
+    static bool OpenFile(const std::filesystem::path& file);
+    static void CloseFile();
+
+    // Sees every message after it is written; for tests and diagnostics overlays. One at a
+    // time; pass an empty function to remove it.
+    using Observer = std::function<void(Level, std::string_view)>;
+    static void SetObserver(Observer observer);
+};
+
+}  // namespace cadence
