@@ -14,6 +14,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Refresh() {
+    if (!owner_) return;  // not attached yet (a template being built)
     const bool shouldBeLive = enabled_ && !destroyed_ && owner_->activeInHierarchy();
     if (shouldBeLive == live_) return;
     World& world = owner_->scene().world();

@@ -2,13 +2,19 @@
 
 #include <chrono>
 
+#include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace cadence {
 
-Engine::Engine() { Time::Reset(); }
+Engine::Engine(const EngineConfig& config)
+    : files_(config.dataDir, config.contentDir / "StreamingAssets"),
+      resources_(config.contentDir / "Resources") {
+    Time::Reset();
+    Log::OpenFile(config.dataDir / "cadence.log");
+}
 
-Engine::~Engine() = default;
+Engine::~Engine() { Log::CloseFile(); }
 
 void Engine::AddStageHook(FrameStage stage, StageHook hook) {
     hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
@@ -22,6 +28,8 @@ void Engine::RunFrame(float unscaledDt) {
     Time::Advance(unscaledDt);
     const float dt = Time::deltaTime();
     RunStage(FrameStage::Input, dt);
+    resources_.Tick();
+    scenes_.Tick();
     world_.RunUpdate(dt);
     RunStage(FrameStage::Update, dt);
     routines_.Tick();
@@ -30,6 +38,7 @@ void Engine::RunFrame(float unscaledDt) {
     world_.RunLateUpdate(dt);
     RunStage(FrameStage::LateUpdate, dt);
     RunStage(FrameStage::Triggers, dt);
+    tweens_.Tick(dt, unscaledDt);
     RunStage(FrameStage::Tweens, dt);
     RunStage(FrameStage::Render, dt);
     RunStage(FrameStage::Present, dt);

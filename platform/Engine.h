@@ -1,33 +1,50 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/CurrentInstance.h"
+#include "platform/Files.h"
 #include "platform/FrameStats.h"
 #include "platform/MessageBus.h"
+#include "platform/ObjectPool.h"
+#include "platform/Resources.h"
 #include "platform/RoutineRunner.h"
+#include "platform/SceneLoader.h"
+#include "platform/Tweens.h"
 #include "platform/World.h"
 
 namespace cadence {
 
-// The stages of one frame, in order. The core stages (Update, Routines, LateUpdate, Tweens)
-// are built in; back ends (input, trigger contacts, rendering, presenting) add theirs.
+// The stages of one frame, in order. The core stages run built-in work (component Update,
+// routines and delayed messages, LateUpdate, tweens); back ends such as input, trigger
+// contacts, rendering and presenting add hooks to theirs.
 enum class FrameStage { Input, Update, Routines, LateUpdate, Triggers, Tweens, Render, Present };
 inline constexpr std::size_t kFrameStageCount = 8;
 
-// Owns the engine facilities and runs the frame loop. Facilities are constructed in an order
-// that lets later ones (the World and its hooks) use earlier ones up to their destruction.
+struct EngineConfig {
+    std::filesystem::path contentDir;  // holds Resources/ and StreamingAssets/
+    std::filesystem::path dataDir;     // writable; the log file goes here
+};
+
+// Owns the engine facilities and runs the frame loop. Facilities are declared in an order
+// that lets later ones (the World and the hooks it runs) use earlier ones until the end.
 class Engine : public CurrentInstance<Engine> {
 public:
-    Engine();
+    explicit Engine(const EngineConfig& config);
     ~Engine();
 
+    Files& files() { return files_; }
+    Resources& resources() { return resources_; }
     RoutineRunner& routines() { return routines_; }
     MessageBus& bus() { return bus_; }
+    Tweens& tweens() { return tweens_; }
     World& world() { return world_; }
+    SceneLoader& scenes() { return scenes_; }
+    ObjectPool& pool() { return pool_; }
 
     using StageHook = std::function<void(float dt)>;
     void AddStageHook(FrameStage stage, StageHook hook);
@@ -36,8 +53,8 @@ public:
     // carries out the destruction requested during the frame.
     void RunFrame(float unscaledDt);
 
-    // Runs frames of fixed length until `frames` have run (or forever when empty) or Quit()
-    // is called, timing each one.
+    // Runs frames of fixed length until `frames` have run (or until Quit() when empty),
+    // timing each one.
     FrameStats RunFixed(float dt, std::optional<std::uint64_t> frames);
     void Quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -45,9 +62,14 @@ public:
 private:
     void RunStage(FrameStage stage, float dt);
 
+    Files files_;
+    Resources resources_;
     RoutineRunner routines_;
     MessageBus bus_;
+    Tweens tweens_;
     World world_;
+    SceneLoader scenes_;
+    ObjectPool pool_;
     std::array<std::vector<StageHook>, kFrameStageCount> hooks_;
     bool quit_ = false;
 };

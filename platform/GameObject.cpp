@@ -33,16 +33,20 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    World& world = World::Current();
-    Scene& scene = parent ? parent->scene() : world.activeScene();
-    std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
+    if (!parent) return CreateRoot(std::move(name), World::Current().activeScene());
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), parent->scene()));
     GameObject* raw = object.get();
     raw->parent_ = parent;
-    if (parent)
-        parent->children_.push_back(std::move(object));
-    else
-        scene.roots_.push_back(std::move(object));
-    raw->PropagateActive(parent ? parent->activeInHierarchy() : true);
+    parent->children_.push_back(std::move(object));
+    raw->PropagateActive(parent->activeInHierarchy());
+    return raw;
+}
+
+GameObject* GameObject::CreateRoot(std::string name, Scene& scene) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
+    GameObject* raw = object.get();
+    scene.roots_.push_back(std::move(object));
+    raw->PropagateActive(true);
     return raw;
 }
 

@@ -20,6 +20,8 @@ class GameObject final : public Object {
 public:
     // A new active object under parent, or at the top of the active scene when parent is null.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // A new active top-level object of a given scene.
+    static GameObject* CreateRoot(std::string name, Scene& scene);
     // Requests destruction at the end of the frame (hooks run then, not now).
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);

@@ -69,9 +69,9 @@ void World::UnloadScene(Scene& scene) {
     }
 }
 
-void World::UnloadAllScenes() {
+void World::UnloadAllScenes(const Scene* keep) {
     for (std::size_t i = 0; i < scenes_.size(); ++i)
-        if (!scenes_[i]->persistent_) UnloadScene(*scenes_[i]);
+        if (!scenes_[i]->persistent_ && scenes_[i].get() != keep) UnloadScene(*scenes_[i]);
 }
 
 GameObject* World::Find(std::string_view path) const {

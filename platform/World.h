@@ -31,8 +31,8 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     // Destroys the scene's objects and removes it at the end of the frame.
     void UnloadScene(Scene& scene);
-    // Unloads every scene but the persistent one at the end of the frame.
-    void UnloadAllScenes();
+    // Unloads every scene but the persistent one and `keep` at the end of the frame.
+    void UnloadAllScenes(const Scene* keep = nullptr);
     std::size_t sceneCount() const { return scenes_.size(); }
     Scene& scene(std::size_t i) const { return *scenes_[i]; }
 

@@ -27,6 +27,16 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+TestEngine::TestEngine(const ResourceFiles& resources) : dataDir_(dir_ / "data") {
+    for (const auto& [path, text] : resources) WriteFile(dir_ / "content" / "Resources" / path, text);
+    std::filesystem::create_directories(dir_ / "content" / "Resources");
+    engine_ = std::make_unique<Engine>(EngineConfig{dir_ / "content", dataDir_});
+}
+
+void TestEngine::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) engine_->RunFrame(dt);
+}
+
 LogCapture::LogCapture() {
     Log::SetObserver([this](Log::Level level, std::string_view message) {
         all_.emplace_back(message);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace cadence::test {
@@ -23,6 +25,24 @@ private:
 };
 
 void WriteFile(const std::filesystem::path& file, const std::string& text);
+
+// An engine over a temporary content folder holding the given resources
+// (relative path under Resources/ -> file text) and a temporary data folder.
+class TestEngine {
+public:
+    using ResourceFiles = std::vector<std::pair<std::string, std::string>>;
+    explicit TestEngine(const ResourceFiles& resources = {});
+    Engine& operator*() { return *engine_; }
+    Engine* operator->() { return engine_.get(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Runs n frames of dt seconds each.
+    void Frames(int n, float dt = 1.0f / 60.0f);
+
+private:
+    TempDir dir_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine> engine_;
+};
 
 // Collects what the platform log receives while it lives.
 class LogCapture {

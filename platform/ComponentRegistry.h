@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace cadence {
+
+// Raised while reading a template; the loader adds the file and JSON path to the message.
+class TemplateError : public std::runtime_error {
+public:
+    TemplateError(std::string jsonPath, const std::string& message)
+        : std::runtime_error(message), jsonPath_(std::move(jsonPath)) {}
+    const std::string& jsonPath() const { return jsonPath_; }
+
+private:
+    std::string jsonPath_;
+};
+
+// Object references inside a template are slash paths from the template's root object,
+// resolved once the whole tree exists.
+class ReferenceResolver {
+public:
+    virtual ~ReferenceResolver() = default;
+    // Queues `assign` to run with the object found at `path`; the path is checked then.
+    virtual void Defer(std::string path, std::string jsonPath,
+                       std::function<void(GameObject*)> assign) = 0;
+};
+
+// JSON conversion of one field type. Specialised for the types templates can hold.
+template <class T, class Enable = void>
+struct FieldReader;
+
+template <class T>
+struct FieldReader<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const nlohmann::json& j, T& out, const std::string& at, ReferenceResolver&) {
+        if (!j.is_number()) throw TemplateError(at, "expected a number");
+        if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer()) throw TemplateError(at, "expected a whole number");
+        }
+        out = j.get<T>();
+    }
+};
+template <>
+struct FieldReader<bool> {
+    static void Read(const nlohmann::json& j, bool& out, const std::string& at, ReferenceResolver&) {
+        if (!j.is_boolean()) throw TemplateError(at, "expected true or false");
+        out = j.get<bool>();
+    }
+};
+template <class E>
+struct FieldReader<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const nlohmann::json& j, E& out, const std::string& at, ReferenceResolver&) {
+        if (!j.is_number_integer()) throw TemplateError(at, "expected an enumeration value");
+        out = static_cast<E>(j.get<std::underlying_type_t<E>>());
+    }
+};
+template <>
+struct FieldReader<std::string> {
+    static void Read(const nlohmann::json& j, std::string& out, const std::string& at,
+                     ReferenceResolver&) {
+        if (!j.is_string()) throw TemplateError(at, "expected a string");
+        out = j.get<std::string>();
+    }
+};
+template <glm::length_t N>
+struct FieldReader<glm::vec<N, float, glm::defaultp>> {
+    static void Read(const nlohmann::json& j, glm::vec<N, float, glm::defaultp>& out,
+                     const std::string& at, ReferenceResolver&) {
+        if (!j.is_array() || j.size() != N)
+            throw TemplateError(at, "expected an array of " + std::to_string(N) + " numbers");
+        for (glm::length_t i = 0; i < N; ++i) {
+            if (!j[i].is_number()) throw TemplateError(at, "expected an array of numbers");
+            out[i] = j[i].get<float>();
+        }
+    }
+};
+template <>
+struct FieldReader<Handle<GameObject>> {
+    static void Read(const nlohmann::json& j, Handle<GameObject>& out, const std::string& at,
+                     ReferenceResolver& refs) {
+        if (j.is_null()) {
+            out.Reset();
+            return;
+        }
+        if (!j.is_string()) throw TemplateError(at, "expected an object path");
+        refs.Defer(j.get<std::string>(), at, [&out](GameObject* o) { out = Handle<GameObject>(o); });
+    }
+};
+template <class T>
+struct FieldReader<std::vector<T>> {
+    static void Read(const nlohmann::json& j, std::vector<T>& out, const std::string& at,
+                     ReferenceResolver& refs) {
+        if (!j.is_array()) throw TemplateError(at, "expected an array");
+        out.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i)
+            FieldReader<T>::Read(j[i], out[i], at + "/" + std::to_string(i), refs);
+    }
+};
+
+// What the registry knows of one component type: how to make it and how to set each field.
+struct ComponentType {
+    using Factory = std::function<std::unique_ptr<Component>()>;
+    using Setter =
+        std::function<void(Component&, const nlohmann::json&, const std::string&, ReferenceResolver&)>;
+
+    std::string name;
+    Factory create;
+    std::unordered_map<std::string, Setter> fields;
+};
+
+// Component types by the names templates use. Each type registers once at start-up with
+// its fields:  ComponentRegistry::Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
+class ComponentRegistry {
+public:
+    template <class T>
+    class Builder {
+    public:
+        explicit Builder(ComponentType& type) : type_(type) {}
+        template <class V>
+        Builder& Field(const std::string& name, V T::*member) {
+            type_.fields[name] = [member](Component& c, const nlohmann::json& j,
+                                          const std::string& at, ReferenceResolver& refs) {
+                FieldReader<V>::Read(j, static_cast<T&>(c).*member, at, refs);
+            };
+            return *this;
+        }
+
+    private:
+        ComponentType& type_;
+    };
+
+    template <class T>
+    static Builder<T> Register(const std::string& name) {
+        ComponentType& type = Add(name, [] { return std::make_unique<T>(); });
+        return Builder<T>(type);
+    }
+
+    static const ComponentType* Find(std::string_view name);
+
+private:
+    static ComponentType& Add(const std::string& name, ComponentType::Factory factory);
+};
+
+}  // namespace cadence
