@@ -5,7 +5,13 @@
 
 namespace cadence {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+bool Component::isBeingDestroyed() const {
+    return destroyRequested_ || destroyed_ || (owner_ && owner_->isDestroying());
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

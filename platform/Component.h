@@ -25,6 +25,7 @@ public:
     void SetEnabled(bool enabled);
     // True while the hooks OnEnable..OnDisable bracket: enabled and its object active.
     bool isActiveAndEnabled() const { return live_; }
+    bool isBeingDestroyed() const override;
 
 protected:
     virtual void Init() {}

@@ -53,7 +53,8 @@ struct FieldReader<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
 };
 template <>
 struct FieldReader<bool> {
-    static void Read(const nlohmann::json& j, bool& out, const std::string& at, ReferenceResolver&) {
+    static void Read(const nlohmann::json& j, bool& out, const std::string& at,
+                     ReferenceResolver&) {
         if (!j.is_boolean()) throw TemplateError(at, "expected true or false");
         out = j.get<bool>();
     }
@@ -94,7 +95,8 @@ struct FieldReader<Handle<GameObject>> {
             return;
         }
         if (!j.is_string()) throw TemplateError(at, "expected an object path");
-        refs.Defer(j.get<std::string>(), at, [&out](GameObject* o) { out = Handle<GameObject>(o); });
+        refs.Defer(j.get<std::string>(), at,
+                   [&out](GameObject* o) { out = Handle<GameObject>(o); });
     }
 };
 template <class T>
@@ -111,8 +113,8 @@ struct FieldReader<std::vector<T>> {
 // What the registry knows of one component type: how to make it and how to set each field.
 struct ComponentType {
     using Factory = std::function<std::unique_ptr<Component>()>;
-    using Setter =
-        std::function<void(Component&, const nlohmann::json&, const std::string&, ReferenceResolver&)>;
+    using Setter = std::function<void(Component&, const nlohmann::json&, const std::string&,
+                                      ReferenceResolver&)>;
 
     std::string name;
     Factory create;

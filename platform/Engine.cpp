@@ -14,14 +14,17 @@ Engine::Engine(const EngineConfig& config)
     Log::OpenFile(config.dataDir / "cadence.log");
 }
 
-Engine::~Engine() { Log::CloseFile(); }
+Engine::~Engine() {
+    Log::CloseFile();
+}
 
 void Engine::AddStageHook(FrameStage stage, StageHook hook) {
     hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
 }
 
 void Engine::RunStage(FrameStage stage, float dt) {
-    for (const StageHook& hook : hooks_[static_cast<std::size_t>(stage)]) hook(dt);
+    for (const StageHook& hook : hooks_[static_cast<std::size_t>(stage)])
+        hook(dt);
 }
 
 void Engine::RunFrame(float unscaledDt) {

@@ -9,8 +9,12 @@ namespace {
 GameDebug::EDebugLevel g_level = GameDebug::EDebugLevel::eLogError;
 }
 
-GameDebug::EDebugLevel GameDebug::DebugLevel() { return g_level; }
-void GameDebug::SetDebugLevel(EDebugLevel level) { g_level = level; }
+GameDebug::EDebugLevel GameDebug::DebugLevel() {
+    return g_level;
+}
+void GameDebug::SetDebugLevel(EDebugLevel level) {
+    g_level = level;
+}
 
 void GameDebug::Log(std::string_view message) {
     if (g_level == EDebugLevel::eLog) cadence::Log::Info(std::string("LOG:").append(message));
@@ -26,6 +30,8 @@ void GameDebug::LogError(std::string_view message) {
         cadence::Log::Error(std::string("Error:").append(message));
 }
 
-void GameDebug::Exception(const std::exception& e) { cadence::Log::Error(e.what()); }
+void GameDebug::Exception(const std::exception& e) {
+    cadence::Log::Error(e.what());
+}
 
 }  // namespace cadence

@@ -28,7 +28,8 @@ public:
     // The same with "{0}"-style arguments; nothing is formatted when the level drops it.
     template <class... Args>
     static void Log(std::string_view pattern, const Args&... args) {
-        if (DebugLevel() == EDebugLevel::eLog) Log(std::string_view(FormatIndexed(pattern, args...)));
+        if (DebugLevel() == EDebugLevel::eLog)
+            Log(std::string_view(FormatIndexed(pattern, args...)));
     }
     template <class... Args>
     static void LogWarning(std::string_view pattern, const Args&... args) {

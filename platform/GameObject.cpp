@@ -58,7 +58,9 @@ void GameObject::Destroy(Component* component) {
     if (component) component->gameObject().scene().world().QueueDestroy(component);
 }
 
-GameObject* GameObject::Find(std::string_view path) { return World::Current().Find(path); }
+GameObject* GameObject::Find(std::string_view path) {
+    return World::Current().Find(path);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -72,8 +74,10 @@ void GameObject::PropagateActive(bool parentActive) {
     activeInHierarchy_ = nowActive;
     WalkGuard guard(walking_);
     // Index loops: hooks may add components or children, which then join the walk safely.
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Refresh();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(nowActive);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->Refresh();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->PropagateActive(nowActive);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -141,7 +145,8 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
 
 void GameObject::MoveToScene(Scene& scene) {
     scene_ = &scene;
-    for (auto& child : children_) child->MoveToScene(scene);
+    for (auto& child : children_)
+        child->MoveToScene(scene);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -177,13 +182,16 @@ std::string GameObject::Path() const {
 
 void GameObject::ReissueTree() {
     Reissue();
-    for (auto& component : components_) component->Reissue();
-    for (auto& child : children_) child->ReissueTree();
+    for (auto& component : components_)
+        component->Reissue();
+    for (auto& child : children_)
+        child->ReissueTree();
 }
 
 void GameObject::MarkDestroying() {
     destroying_ = true;
-    for (auto& child : children_) child->MarkDestroying();
+    for (auto& child : children_)
+        child->MarkDestroying();
 }
 
 void GameObject::RunDestroyHooks() {
@@ -200,7 +208,8 @@ void GameObject::RunDestroyHooks() {
             c->Destroyed();
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyHooks();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RunDestroyHooks();
 }
 
 void GameObject::DestroyComponentsMarked() {

@@ -46,6 +46,7 @@ public:
     // Runs OnEnable/OnDisable through the subtree, in tree order, before returning.
     void SetActive(bool active);
     bool isDestroying() const { return destroying_; }
+    bool isBeingDestroyed() const override { return destroying_; }
 
     Scene& scene() const { return *scene_; }
     GameObject* parent() const { return parent_; }
@@ -92,7 +93,8 @@ public:
         for (const auto& c : components_)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_)
                 out.push_back(typed);
-        for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+        for (const auto& child : children_)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     std::size_t componentCount() const { return components_.size(); }
     Component* component(std::size_t i) const { return components_[i].get(); }

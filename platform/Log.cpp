@@ -48,9 +48,15 @@ void Log::Write(Level level, std::string_view message) {
     if (state.observer) state.observer(level, message);
 }
 
-void Log::Info(std::string_view message) { Write(Level::Info, message); }
-void Log::Warning(std::string_view message) { Write(Level::Warning, message); }
-void Log::Error(std::string_view message) { Write(Level::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 bool Log::OpenFile(const std::filesystem::path& file) {
     CloseFile();
@@ -74,6 +80,8 @@ void Log::CloseFile() {
     state.fileSink.reset();
 }
 
-void Log::SetObserver(Observer observer) { State().observer = std::move(observer); }
+void Log::SetObserver(Observer observer) {
+    State().observer = std::move(observer);
+}
 
 }  // namespace cadence

@@ -5,8 +5,7 @@
 
 namespace cadence {
 
-ListenerId MessageBus::AddListener(std::string_view name, Callback callback,
-                                   const Object* owner) {
+ListenerId MessageBus::AddListener(std::string_view name, Callback callback, const Object* owner) {
     const ListenerId id{nextId_++};
     auto it = listeners_.find(name);
     if (it == listeners_.end()) it = listeners_.emplace(std::string(name), ListenerList{}).first;
@@ -45,7 +44,9 @@ void MessageBus::Send(std::string_view name, std::optional<bool> payload) {
     // Only those registered now; a listener removed by an earlier one is skipped.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (list[i].removed || (list[i].owned && !list[i].owner)) continue;
+        if (list[i].removed ||
+            (list[i].owned && (!list[i].owner || list[i].owner->isBeingDestroyed())))
+            continue;
         // Copy: the callback may add listeners to this list and move its storage.
         const Callback callback = list[i].callback;
         callback(payload);
@@ -62,21 +63,21 @@ std::size_t MessageBus::listenerCount(std::string_view name) const {
     auto it = listeners_.find(name);
     if (it == listeners_.end()) return 0;
     return static_cast<std::size_t>(
-        std::count_if(it->second.begin(), it->second.end(), [](const Listener& l) {
-            return !l.removed && (!l.owned || l.owner);
-        }));
+        std::count_if(it->second.begin(), it->second.end(),
+                      [](const Listener& l) { return !l.removed && (!l.owned || l.owner); }));
 }
 
 void MessageBus::Tick(float scaledDt) {
     if (delayed_.empty()) return;
     std::vector<Delayed> due;
-    for (Delayed& d : delayed_) d.remaining -= scaledDt;
+    for (Delayed& d : delayed_)
+        d.remaining -= scaledDt;
     auto firstDue = std::stable_partition(delayed_.begin(), delayed_.end(),
                                           [](const Delayed& d) { return d.remaining > 0.0; });
     std::move(firstDue, delayed_.end(), std::back_inserter(due));
     delayed_.erase(firstDue, delayed_.end());
-    for (const Delayed& d : due) Send(d.name, d.payload);
+    for (const Delayed& d : due)
+        Send(d.name, d.payload);
 }
 
 }  // namespace cadence
-

@@ -31,10 +31,7 @@ public:
                           _instance->gameObject().name());
             }
         }
-        if (!_isInitialized) {
-            _isInitialized = true;
-            _instance->Init();
-        }
+        // Init has run by now: every instance sets itself up in Created() when attached.
         return _instance;
     }
 
@@ -49,7 +46,8 @@ private:
         if (!_instance) {
             _instance = static_cast<T*>(this);
         } else if (_instance != this) {
-            Log::Error("Another instance of " + TypeName<T>() + " is already exist! Destroying self...");
+            Log::Error("Another instance of " + TypeName<T>() +
+                       " is already exist! Destroying self...");
             GameObject::Destroy(this);
             return;
         }

@@ -58,13 +58,17 @@ Registry& TheRegistry() {
 
 Object::Object() : id_(TheRegistry().Add(this)) {}
 
-Object::~Object() { TheRegistry().Remove(id_); }
+Object::~Object() {
+    TheRegistry().Remove(id_);
+}
 
 void Object::Reissue() {
     TheRegistry().Remove(id_);
     id_ = TheRegistry().Add(this);
 }
 
-Object* Object::Lookup(ObjectId id) { return TheRegistry().Lookup(id); }
+Object* Object::Lookup(ObjectId id) {
+    return TheRegistry().Lookup(id);
+}
 
 }  // namespace cadence

@@ -24,6 +24,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId id() const { return id_; }
+    // True from the moment destruction is requested until the object is gone.
+    virtual bool isBeingDestroyed() const { return false; }
 
     // Gives this object a fresh id, so every handle taken before no longer reaches it.
     // Used when a pooled object is handed out again.
@@ -48,6 +50,8 @@ public:
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId id() const { return id_; }
+    // True from the moment destruction is requested until the object is gone.
+    virtual bool isBeingDestroyed() const { return false; }
     void Reset() { id_ = {}; }
 
     bool operator==(const Handle&) const = default;

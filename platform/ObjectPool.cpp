@@ -71,7 +71,8 @@ std::size_t ObjectPool::idleCount(std::string_view templatePath) const {
     auto it = idle_.find(std::string(templatePath));
     if (it == idle_.end()) return 0;
     std::size_t n = 0;
-    for (const auto& h : it->second) n += h ? 1 : 0;
+    for (const auto& h : it->second)
+        n += h ? 1 : 0;
     return n;
 }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr std::size_t kAsyncChunk = 1 << 20;
 }
 
-Resources::Resources(std::filesystem::path root) : root_(std::move(root)) { Index(); }
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {
+    Index();
+}
 
 void Resources::Index() {
     std::error_code ec;
@@ -42,7 +44,9 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
     return std::nullopt;
 }
 
-bool Resources::Exists(std::string_view path) const { return Resolve(path).has_value(); }
+bool Resources::Exists(std::string_view path) const {
+    return Resolve(path).has_value();
+}
 
 std::optional<Bytes> Resources::LoadBytes(std::string_view path) const {
     const auto file = Resolve(path);
@@ -122,7 +126,8 @@ void Resources::Tick() {
             request->progress_ = 1.0f;
             request->in_.close();
         } else {
-            request->progress_ = float(data.size()) / float(std::max<std::uint64_t>(1, request->size_));
+            request->progress_ =
+                float(data.size()) / float(std::max<std::uint64_t>(1, request->size_));
         }
     }
     std::erase_if(pending_, [](const auto& r) { return r->done_; });

@@ -82,6 +82,8 @@ public:
     // Resumes h if its wait is over, recursing into an awaited child first. Returns true
     // once h has finished (normally or by an exception, which is logged).
     static bool Advance(Handle h);
+    // Runs h up to its next wait; true once it has finished.
+    static bool Resume(Handle h);
 
 private:
     explicit Routine(Handle h) : handle_(h) {}
@@ -89,8 +91,6 @@ private:
         if (handle_) handle_.destroy();
         handle_ = {};
     }
-    static bool Resume(Handle h);
-
     Handle handle_;
 };
 

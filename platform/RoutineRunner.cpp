@@ -5,14 +5,15 @@
 namespace cadence {
 
 RoutineRunner::~RoutineRunner() {
-    for (Entry& e : entries_) e.handle.destroy();
+    for (Entry& e : entries_)
+        e.handle.destroy();
 }
 
 RoutineId RoutineRunner::Start(Routine routine, const Object* owner) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     const RoutineId id{nextId_++};
-    if (Routine::Advance(h)) {
+    if (Routine::Resume(h)) {
         h.destroy();
         return id;
     }
@@ -44,8 +45,8 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
 }
 
 std::size_t RoutineRunner::count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const Entry& e) { return !e.stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineRunner::Tick() {
@@ -53,7 +54,7 @@ void RoutineRunner::Tick() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].stopped) continue;
-        if (entries_[i].owned && !entries_[i].owner) {
+        if (entries_[i].owned && (!entries_[i].owner || entries_[i].owner->isBeingDestroyed())) {
             entries_[i].stopped = true;
             hasStopped_ = true;
             continue;
@@ -76,7 +77,8 @@ void RoutineRunner::RemoveStopped() {
         return e.stopped;
     });
     hasStopped_ = false;
-    for (Routine::Handle h : dead) h.destroy();
+    for (Routine::Handle h : dead)
+        h.destroy();
 }
 
 }  // namespace cadence

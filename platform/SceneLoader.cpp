@@ -9,7 +9,9 @@
 
 namespace cadence {
 namespace {
-std::string ScenePath(std::string_view name) { return "Scenes/" + std::string(name) + ".json"; }
+std::string ScenePath(std::string_view name) {
+    return "Scenes/" + std::string(name) + ".json";
+}
 }  // namespace
 
 Scene* SceneLoader::Build(std::string_view name, std::string_view text, bool additive) {
@@ -62,7 +64,8 @@ void SceneLoader::Tick() {
         }
         const auto& bytes = load->read_->bytes();
         if (bytes) {
-            const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+            const std::string_view text(reinterpret_cast<const char*>(bytes->data()),
+                                        bytes->size());
             load->scene_ = Build(load->name_, text, load->additive_);
         }
         load->progress_ = 1.0f;

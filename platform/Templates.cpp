@@ -24,9 +24,9 @@ public:
 
     GameObject* BuildRoot(const nlohmann::json& node, const std::string& at, GameObject* parent,
                           Scene* scene) {
-        GameObject* root = parent ? GameObject::Create("", parent)
-                                  : GameObject::CreateRoot("", scene ? *scene
-                                                                     : World::Current().activeScene());
+        GameObject* root =
+            parent ? GameObject::Create("", parent)
+                   : GameObject::CreateRoot("", scene ? *scene : World::Current().activeScene());
         root->SetActive(false);
         built_.push_back(root);
         rootActive_ = true;
@@ -38,15 +38,18 @@ public:
 
     // Attaches the components (Init) and activates the roots (OnEnable) in tree order.
     void Finish() {
-        for (auto& [object, component] : attachments_) object->AddComponent(std::move(component));
+        for (auto& [object, component] : attachments_)
+            object->AddComponent(std::move(component));
         attachments_.clear();
-        for (auto& [root, active] : roots_) root->SetActive(active);
+        for (auto& [root, active] : roots_)
+            root->SetActive(active);
     }
 
     // Throws away everything built so far; nothing was attached, so no hooks run.
     void Abandon() {
         attachments_.clear();
-        for (GameObject* root : built_) GameObject::Destroy(root);
+        for (GameObject* root : built_)
+            GameObject::Destroy(root);
     }
 
     void Defer(std::string path, std::string jsonPath,
@@ -174,7 +177,8 @@ private:
 };
 
 std::string Describe(std::string_view source, const TemplateError& e) {
-    return std::string(source) + ": " + (e.jsonPath().empty() ? "/" : e.jsonPath()) + ": " + e.what();
+    return std::string(source) + ": " + (e.jsonPath().empty() ? "/" : e.jsonPath()) + ": " +
+           e.what();
 }
 
 }  // namespace
@@ -207,7 +211,8 @@ bool Templates::BuildScene(const nlohmann::json& doc, std::string_view source, S
     try {
         if (!doc.is_object()) throw TemplateError("", "expected a scene object");
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "objects") throw TemplateError("/" + it.key(), "unknown key \"" + it.key() + "\"");
+            if (it.key() != "objects")
+                throw TemplateError("/" + it.key(), "unknown key \"" + it.key() + "\"");
         const auto objects = doc.find("objects");
         if (objects == doc.end() || !objects->is_array())
             throw TemplateError("/objects", "expected an array of objects");

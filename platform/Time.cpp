@@ -18,13 +18,27 @@ Clock g_clock;
 
 }  // namespace
 
-float Time::deltaTime() { return g_clock.delta; }
-float Time::unscaledDeltaTime() { return g_clock.unscaledDelta; }
-double Time::time() { return g_clock.scaled; }
-double Time::unscaledTime() { return g_clock.unscaled; }
-float Time::timeScale() { return g_clock.scale; }
-void Time::SetTimeScale(float scale) { g_clock.scale = std::max(0.0f, scale); }
-std::uint64_t Time::frameCount() { return g_clock.frames; }
+float Time::deltaTime() {
+    return g_clock.delta;
+}
+float Time::unscaledDeltaTime() {
+    return g_clock.unscaledDelta;
+}
+double Time::time() {
+    return g_clock.scaled;
+}
+double Time::unscaledTime() {
+    return g_clock.unscaled;
+}
+float Time::timeScale() {
+    return g_clock.scale;
+}
+void Time::SetTimeScale(float scale) {
+    g_clock.scale = std::max(0.0f, scale);
+}
+std::uint64_t Time::frameCount() {
+    return g_clock.frames;
+}
 
 void Time::Advance(float unscaledDt) {
     g_clock.unscaledDelta = unscaledDt;
@@ -34,6 +48,8 @@ void Time::Advance(float unscaledDt) {
     ++g_clock.frames;
 }
 
-void Time::Reset() { g_clock = Clock{}; }
+void Time::Reset() {
+    g_clock = Clock{};
+}
 
 }  // namespace cadence

@@ -78,8 +78,9 @@ Tween& Tweens::FadeTo(Component& owner, Fadable& fadable, float to, float durati
 
 Tween& Tweens::Count(const Object* owner, float from, float to, float duration,
                      std::function<void(float)> onValue) {
-    return Add(owner, duration, nullptr,
-               [from, to, onValue = std::move(onValue)](float k) { onValue(from + (to - from) * k); });
+    return Add(owner, duration, nullptr, [from, to, onValue = std::move(onValue)](float k) {
+        onValue(from + (to - from) * k);
+    });
 }
 
 void Tweens::Finish(Tween& tween) {
@@ -132,7 +133,7 @@ void Tweens::Tick(float scaledDt, float unscaledDt) {
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens_[i];
         if (tween.dead_) continue;
-        if (tween.target_.id() && !tween.target_) {
+        if (tween.target_.id() && (!tween.target_ || tween.target_->isBeingDestroyed())) {
             tween.dead_ = true;
             continue;
         }

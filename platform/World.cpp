@@ -15,7 +15,8 @@ World::World() {
 World::~World() {
     // Run every remaining OnDisable/OnDestroy while the world is still whole.
     for (auto& scene : scenes_)
-        for (auto& root : scene->roots_) QueueDestroy(root.get());
+        for (auto& root : scene->roots_)
+            QueueDestroy(root.get());
     FlushDestroyed();
     scenes_.clear();
 }
@@ -58,7 +59,8 @@ void World::DontDestroyOnLoad(GameObject* object) {
 void World::UnloadScene(Scene& scene) {
     if (scene.persistent_ || scene.unloading_) return;
     scene.unloading_ = true;
-    for (auto& root : scene.roots_) QueueDestroy(root.get());
+    for (auto& root : scene.roots_)
+        QueueDestroy(root.get());
     unloadQueue_.push_back(&scene);
     if (active_ == &scene) {
         // The newest other loaded scene takes over; an empty one is made if none is left.
@@ -174,7 +176,8 @@ void World::FlushDestroyed() {
             }
         }
     }
-    for (Scene* scene : unloadQueue_) DestroyScene(*scene);
+    for (Scene* scene : unloadQueue_)
+        DestroyScene(*scene);
     unloadQueue_.clear();
     if (hasHoles_) Compact();
 }

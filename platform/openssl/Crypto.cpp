@@ -46,12 +46,13 @@ std::optional<Bytes> AesCbc(bool encrypt, std::span<const std::uint8_t> input,
         return std::nullopt;
     };
     const EVP_CIPHER* cipher = AesCbcFor(key.size());
-    if (!cipher) return fail("AES key must be 16, 24 or 32 bytes, not " + std::to_string(key.size()));
+    if (!cipher)
+        return fail("AES key must be 16, 24 or 32 bytes, not " + std::to_string(key.size()));
     if (iv.size() != 16) return fail("AES IV must be 16 bytes, not " + std::to_string(iv.size()));
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                       EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(),
-                                  encrypt ? 1 : 0) != 1)
+                                                                        EVP_CIPHER_CTX_free);
+    if (!ctx ||
+        EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         return fail(LastError());
     Bytes out(input.size() + 16);
     int written = 0;
@@ -69,9 +70,13 @@ std::optional<Bytes> AesCbc(bool encrypt, std::span<const std::uint8_t> input,
 
 }  // namespace
 
-Bytes Crypto::Md5(std::span<const std::uint8_t> data) { return Digest(EVP_md5(), data); }
+Bytes Crypto::Md5(std::span<const std::uint8_t> data) {
+    return Digest(EVP_md5(), data);
+}
 
-Bytes Crypto::Sha256(std::span<const std::uint8_t> data) { return Digest(EVP_sha256(), data); }
+Bytes Crypto::Sha256(std::span<const std::uint8_t> data) {
+    return Digest(EVP_sha256(), data);
+}
 
 std::string Crypto::Hex(std::span<const std::uint8_t> data) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -101,9 +106,8 @@ Bytes Crypto::Pbkdf2HmacSha1(std::span<const std::uint8_t> password,
                              std::size_t length) {
     Bytes out(length);
     PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data()),
-                      static_cast<int>(password.size()), salt.data(),
-                      static_cast<int>(salt.size()), iterations, EVP_sha1(),
-                      static_cast<int>(length), out.data());
+                      static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
+                      iterations, EVP_sha1(), static_cast<int>(length), out.data());
     return out;
 }
 

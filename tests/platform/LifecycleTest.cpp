@@ -45,7 +45,8 @@ using Journal = std::vector<std::string>;
 class LifecycleTest : public ::testing::Test {
 protected:
     LifecycleTest()
-        : engine_(test::TestEngine::ResourceFiles{{"Nest.json", R"({"name": "P", "components": [{"type": "Recorder"}],
+        : engine_(test::TestEngine::ResourceFiles{
+              {"Nest.json", R"({"name": "P", "components": [{"type": "Recorder"}],
                       "children": [
                         {"name": "C", "components": [{"type": "Recorder"}],
                          "children": [{"name": "G", "components": [{"type": "Recorder"}]}]},
@@ -61,14 +62,14 @@ protected:
 
 TEST_F(LifecycleTest, HooksRunInTreeOrderAcrossTheFirstFrames) {
     Spawn();
-    EXPECT_EQ(Take(), (Journal{"P.Init", "C.Init", "G.Init", "Off.Init", "P.OnEnable",
-                               "C.OnEnable", "G.OnEnable"}));
+    EXPECT_EQ(Take(), (Journal{"P.Init", "C.Init", "G.Init", "Off.Init", "P.OnEnable", "C.OnEnable",
+                               "G.OnEnable"}));
     engine_.Frames(1);
-    EXPECT_EQ(Take(), (Journal{"P.Start", "C.Start", "G.Start", "P.Update", "C.Update",
-                               "G.Update", "P.LateUpdate", "C.LateUpdate", "G.LateUpdate"}));
+    EXPECT_EQ(Take(), (Journal{"P.Start", "C.Start", "G.Start", "P.Update", "C.Update", "G.Update",
+                               "P.LateUpdate", "C.LateUpdate", "G.LateUpdate"}));
     engine_.Frames(1);
-    EXPECT_EQ(Take(), (Journal{"P.Update", "C.Update", "G.Update", "P.LateUpdate",
-                               "C.LateUpdate", "G.LateUpdate"}));
+    EXPECT_EQ(Take(), (Journal{"P.Update", "C.Update", "G.Update", "P.LateUpdate", "C.LateUpdate",
+                               "G.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ActivationWalksOnlyTheActiveSubtree) {
@@ -105,7 +106,9 @@ TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
     GameObject* p = Spawn();
     GameObject* g = p->FindDescendant("G");
     Handle<GameObject> gHandle(g);
-    p->GetComponent<Recorder>()->onUpdate = [g](Recorder&) { GameObject::Destroy(g); };
+    p->GetComponent<Recorder>()->onUpdate = [gHandle](Recorder&) {
+        GameObject::Destroy(gHandle.Get());
+    };
     engine_.Frames(1);
     const Journal frame = Take();
     // G still updates in the frame it was destroyed in, then goes at the end.
@@ -115,7 +118,8 @@ TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(gHandle);
     EXPECT_EQ(p->FindChild("C/G"), nullptr);
     engine_.Frames(1);
-    for (const auto& entry : Take()) EXPECT_NE(entry.substr(0, 2), "G.");
+    for (const auto& entry : Take())
+        EXPECT_NE(entry.substr(0, 2), "G.");
 }
 
 TEST_F(LifecycleTest, DestroyingAParentRunsEveryHookOnceAndKillsHandles) {
@@ -153,7 +157,8 @@ TEST_F(LifecycleTest, PoolRecyclesThroughDisableAndReusesWithoutInit) {
     EXPECT_FALSE(old);
     EXPECT_EQ(Handle<GameObject>(again).Get(), again);
     engine_.Frames(1);
-    for (const auto& entry : Take()) EXPECT_EQ(entry.find("Start"), std::string::npos);
+    for (const auto& entry : Take())
+        EXPECT_EQ(entry.find("Start"), std::string::npos);
 }
 
 TEST_F(LifecycleTest, TreeEditsDuringAWalkAreCaught) {

@@ -28,13 +28,15 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 }
 
 TestEngine::TestEngine(const ResourceFiles& resources) : dataDir_(dir_ / "data") {
-    for (const auto& [path, text] : resources) WriteFile(dir_ / "content" / "Resources" / path, text);
+    for (const auto& [path, text] : resources)
+        WriteFile(dir_ / "content" / "Resources" / path, text);
     std::filesystem::create_directories(dir_ / "content" / "Resources");
     engine_ = std::make_unique<Engine>(EngineConfig{dir_ / "content", dataDir_});
 }
 
 void TestEngine::Frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) engine_->RunFrame(dt);
+    for (int i = 0; i < n; ++i)
+        engine_->RunFrame(dt);
 }
 
 LogCapture::LogCapture() {
@@ -44,7 +46,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetObserver({}); }
+LogCapture::~LogCapture() {
+    Log::SetObserver({});
+}
 
 bool LogCapture::Contains(const std::string& fragment) const {
     for (const auto& line : all_)
