@@ -176,9 +176,23 @@ private:
     std::vector<PendingRef> refs_;
 };
 
-std::string Describe(std::string_view source, const TemplateError& e) {
-    return std::string(source) + ": " + (e.jsonPath().empty() ? "/" : e.jsonPath()) + ": " +
-           e.what();
+// Runs build(builder) and finishes the tree; on a template error builds nothing and reports
+// the file and JSON path once.
+template <class Build>
+bool BuildOrReport(std::string_view source, std::string* error, Build build) {
+    TreeBuilder builder{std::string(source)};
+    try {
+        build(builder);
+        builder.Finish();
+        return true;
+    } catch (const TemplateError& e) {
+        builder.Abandon();
+        const std::string message = std::string(source) + ": " +
+                                    (e.jsonPath().empty() ? "/" : e.jsonPath()) + ": " + e.what();
+        Log::Error(message);
+        if (error) *error = message;
+        return false;
+    }
 }
 
 }  // namespace
@@ -191,24 +205,16 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
 
 GameObject* Templates::Instantiate(const nlohmann::json& doc, std::string_view source,
                                    GameObject* parent, std::string* error) {
-    TreeBuilder builder{std::string(source)};
-    try {
-        GameObject* root = builder.BuildRoot(doc, "", parent, nullptr);
-        builder.Finish();
-        return root;
-    } catch (const TemplateError& e) {
-        builder.Abandon();
-        const std::string message = Describe(source, e);
-        Log::Error(message);
-        if (error) *error = message;
-        return nullptr;
-    }
+    GameObject* root = nullptr;
+    const bool built = BuildOrReport(source, error, [&](TreeBuilder& builder) {
+        root = builder.BuildRoot(doc, "", parent, nullptr);
+    });
+    return built ? root : nullptr;
 }
 
 bool Templates::BuildScene(const nlohmann::json& doc, std::string_view source, Scene& scene,
                            std::string* error) {
-    TreeBuilder builder{std::string(source)};
-    try {
+    return BuildOrReport(source, error, [&](TreeBuilder& builder) {
         if (!doc.is_object()) throw TemplateError("", "expected a scene object");
         for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "objects")
@@ -218,15 +224,7 @@ bool Templates::BuildScene(const nlohmann::json& doc, std::string_view source, S
             throw TemplateError("/objects", "expected an array of objects");
         for (std::size_t i = 0; i < objects->size(); ++i)
             builder.BuildRoot((*objects)[i], "/objects/" + std::to_string(i), nullptr, &scene);
-        builder.Finish();
-        return true;
-    } catch (const TemplateError& e) {
-        builder.Abandon();
-        const std::string message = Describe(source, e);
-        Log::Error(message);
-        if (error) *error = message;
-        return false;
-    }
+    });
 }
 
 }  // namespace cadence
