@@ -31,12 +31,13 @@ public:
                                               std::span<const std::uint8_t> iv,
                                               std::string* error = nullptr);
 
+    // Empty when the derivation fails (iterations below 1).
     static Bytes Pbkdf2HmacSha1(std::span<const std::uint8_t> password,
                                 std::span<const std::uint8_t> salt, int iterations,
                                 std::size_t length);
 
     static std::string Base64Encode(std::span<const std::uint8_t> data);
-    // Standard alphabet with padding; whitespace is not accepted.
+    // Standard alphabet with padding, '=' only at the end; whitespace is not accepted.
     static std::optional<Bytes> Base64Decode(std::string_view text);
 
     static std::span<const std::uint8_t> View(std::string_view text) {

@@ -61,8 +61,10 @@ std::optional<Bytes> AesCbc(bool encrypt, std::span<const std::uint8_t> input,
                          static_cast<int>(input.size())) != 1)
         return fail(LastError());
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) {
+        // Take the library's error either way so none is left queued for a later call.
+        const std::string reason = LastError();
         return fail(input.size() % 16 != 0 ? "input length is not a whole number of blocks"
-                                           : "bad padding: " + LastError());
+                                           : "bad padding: " + reason);
     }
     out.resize(static_cast<std::size_t>(written + tail));
     return out;
@@ -105,9 +107,13 @@ Bytes Crypto::Pbkdf2HmacSha1(std::span<const std::uint8_t> password,
                              std::span<const std::uint8_t> salt, int iterations,
                              std::size_t length) {
     Bytes out(length);
-    PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data()),
-                      static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                      iterations, EVP_sha1(), static_cast<int>(length), out.data());
+    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data()),
+                          static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), iterations, EVP_sha1(),
+                          static_cast<int>(length), out.data()) != 1) {
+        ERR_clear_error();
+        return {};
+    }
     return out;
 }
 
@@ -121,9 +127,13 @@ std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
-    for (char c : text) {
+    // '=' may only close the text, once or twice; EVP_DecodeBlock would read it anywhere as 'A'.
+    const std::size_t body = text.find_last_not_of('=') + 1;
+    const std::size_t padding = text.size() - body;
+    if (padding > 2) return std::nullopt;
+    for (char c : text.substr(0, body)) {
         const bool valid = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=';
+                           (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (!valid) return std::nullopt;
     }
     Bytes out(text.size() / 4 * 3);
@@ -131,10 +141,7 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
                                   static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock counts padding as zero bytes; drop them.
-    std::size_t size = static_cast<std::size_t>(n);
-    if (!text.empty() && text.back() == '=') --size;
-    if (text.size() >= 2 && text[text.size() - 2] == '=') --size;
-    out.resize(size);
+    out.resize(static_cast<std::size_t>(n) - padding);
     return out;
 }
 
