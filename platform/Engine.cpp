@@ -9,9 +9,10 @@ namespace cadence {
 
 Engine::Engine(const EngineConfig& config)
     : files_(config.dataDir, config.contentDir / "StreamingAssets"),
+      logFile_(config.dataDir / "cadence.log"),
+      preferences_(config.dataDir / "prefs.db"),
       resources_(config.contentDir / "Resources") {
     Time::Reset();
-    Log::OpenFile(config.dataDir / "cadence.log");
 }
 
 Engine::~Engine() {

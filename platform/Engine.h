@@ -9,8 +9,10 @@
 #include "platform/CurrentInstance.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
+#include "platform/Log.h"
 #include "platform/MessageBus.h"
 #include "platform/ObjectPool.h"
+#include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/RoutineRunner.h"
 #include "platform/SceneLoader.h"
@@ -27,7 +29,7 @@ inline constexpr std::size_t kFrameStageCount = 8;
 
 struct EngineConfig {
     std::filesystem::path contentDir;  // holds Resources/ and StreamingAssets/
-    std::filesystem::path dataDir;     // writable; the log file goes here
+    std::filesystem::path dataDir;     // writable: the log file and the preference store
 };
 
 // Owns the engine facilities and runs the frame loop. Facilities are declared in an order
@@ -38,6 +40,7 @@ public:
     ~Engine();
 
     Files& files() { return files_; }
+    Preferences& preferences() { return preferences_; }
     Resources& resources() { return resources_; }
     RoutineRunner& routines() { return routines_; }
     MessageBus& bus() { return bus_; }
@@ -63,6 +66,8 @@ private:
     void RunStage(FrameStage stage, float dt);
 
     Files files_;
+    LogFile logFile_;
+    Preferences preferences_;
     Resources resources_;
     RoutineRunner routines_;
     MessageBus bus_;

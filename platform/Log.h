@@ -27,4 +27,13 @@ public:
     static void SetObserver(Observer observer);
 };
 
+// Keeps the log file open for its lifetime (the engine holds one for the data folder).
+class LogFile {
+public:
+    explicit LogFile(const std::filesystem::path& file) { Log::OpenFile(file); }
+    ~LogFile() { Log::CloseFile(); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+};
+
 }  // namespace cadence
