@@ -11,6 +11,18 @@ class Device {
 public:
     // A stable identifier of this device, or nullopt when the platform has none to give.
     static std::optional<std::string> UniqueIdentifier();
+
+    // The user's language as an English language name ("English", "French", "Chinese",
+    // "ChineseTraditional", "Portuguese", ...), or "Unknown" when it cannot be told.
+    static std::string LanguageName();
+    // Installed memory in megabytes; 0 when unknown.
+    static int SystemMemoryMegabytes();
+
+    // Whether the game may vibrate, and a vibration of `milliseconds` when it may and the
+    // device can. Desktops have no vibration motor, so there it only keeps the switch.
+    static void SetVibrationEnabled(bool enabled);
+    static bool vibrationEnabled();
+    static void Vibrate(int milliseconds);
 };
 
 }  // namespace cadence

@@ -1,6 +1,10 @@
 #include "platform/Device.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 namespace cadence {
 namespace {
@@ -16,7 +20,59 @@ std::string ReadTrimmedLine(const char* path) {
     return line.substr(first, last - first + 1);
 }
 
+// ISO 639 language codes of the languages the game may be localized into.
+struct LanguageCode {
+    std::string_view code;
+    std::string_view name;
+};
+constexpr LanguageCode kLanguages[] = {
+    {"en", "English"}, {"ar", "Arabic"},     {"zh", "Chinese"}, {"fr", "French"},
+    {"de", "German"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
+    {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"},
+    {"th", "Thai"},    {"vi", "Vietnamese"}, {"nl", "Dutch"},   {"pl", "Polish"},
+    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"sv", "Swedish"}, {"hi", "Hindi"},
+};
+
+bool g_vibrationEnabled = true;
+
 }  // namespace
+
+std::string Device::LanguageName() {
+    // The POSIX locale variables in their order of precedence: "zh_TW.UTF-8" -> zh, TW.
+    std::string locale;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* v = std::getenv(var); v && *v) {
+            locale = v;
+            break;
+        }
+    }
+    if (locale.empty() || locale == "C" || locale == "POSIX") return "Unknown";
+    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    const std::string region =
+        locale.find('_') == std::string::npos ? "" : locale.substr(locale.find('_') + 1, 2);
+    for (const LanguageCode& entry : kLanguages) {
+        if (entry.code != language) continue;
+        if (language == "zh" && (region == "TW" || region == "HK" || region == "MO"))
+            return "ChineseTraditional";
+        return std::string(entry.name);
+    }
+    return "Unknown";
+}
+
+int Device::SystemMemoryMegabytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+void Device::SetVibrationEnabled(bool enabled) {
+    g_vibrationEnabled = enabled;
+}
+bool Device::vibrationEnabled() {
+    return g_vibrationEnabled;
+}
+void Device::Vibrate(int) {}
 
 std::optional<std::string> Device::UniqueIdentifier() {
     // systemd's machine id, or D-Bus's copy of it on systems without systemd.

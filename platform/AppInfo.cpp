@@ -1,0 +1,12 @@
+#include "platform/AppInfo.h"
+
+namespace cadence {
+
+std::string AppInfo::Version() {
+    return CADENCE_VERSION;
+}
+std::string AppInfo::PackageId() {
+    return "org.cadence.game";
+}
+
+}  // namespace cadence
