@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--frames", frames, "Stop after this many frames");
     CLI11_PARSE(app, argc, argv);
+    if (!headless) {
+        std::fprintf(stderr,
+                     "cadence: this build has no window back end yet; run with --headless\n");
+        return 2;
+    }
 
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
