@@ -2,10 +2,26 @@
 
 #include <chrono>
 
+#include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace cadence {
+namespace {
+
+// Component types of the engine itself, available to every template.
+void RegisterEngineComponents() {
+    ComponentRegistry::Register<TriggerVolume>("TriggerVolume")
+        .Field("shape", &TriggerVolume::shape)
+        .Field("center", &TriggerVolume::center)
+        .Field("size", &TriggerVolume::size)
+        .Field("radius", &TriggerVolume::radius);
+    ComponentRegistry::Register<TriggerBody>("TriggerBody")
+        .Field("center", &TriggerBody::center)
+        .Field("radius", &TriggerBody::radius);
+}
+
+}  // namespace
 
 Engine::Engine(const EngineConfig& config)
     : files_(config.dataDir, config.contentDir / "StreamingAssets"),
@@ -13,6 +29,7 @@ Engine::Engine(const EngineConfig& config)
       preferences_(config.dataDir / "prefs.db"),
       resources_(config.contentDir / "Resources") {
     Time::Reset();
+    RegisterEngineComponents();
 }
 
 Engine::~Engine() {
@@ -41,6 +58,7 @@ void Engine::RunFrame(float unscaledDt) {
     RunStage(FrameStage::Routines, dt);
     world_.RunLateUpdate(dt);
     RunStage(FrameStage::LateUpdate, dt);
+    triggers_.Step();
     RunStage(FrameStage::Triggers, dt);
     tweens_.Tick(dt, unscaledDt);
     RunStage(FrameStage::Tweens, dt);

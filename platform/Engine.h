@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/RoutineRunner.h"
 #include "platform/SceneLoader.h"
+#include "platform/Triggers.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
 
@@ -45,6 +46,7 @@ public:
     RoutineRunner& routines() { return routines_; }
     MessageBus& bus() { return bus_; }
     Tweens& tweens() { return tweens_; }
+    TriggerSystem& triggers() { return triggers_; }
     World& world() { return world_; }
     SceneLoader& scenes() { return scenes_; }
     ObjectPool& pool() { return pool_; }
@@ -72,6 +74,7 @@ private:
     RoutineRunner routines_;
     MessageBus bus_;
     Tweens tweens_;
+    TriggerSystem triggers_;
     World world_;
     SceneLoader scenes_;
     ObjectPool pool_;
