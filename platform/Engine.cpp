@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -29,6 +30,7 @@ Engine::Engine(const EngineConfig& config)
       preferences_(config.dataDir / "prefs.db"),
       resources_(config.contentDir / "Resources") {
     Time::Reset();
+    Input::Reset();
     RegisterEngineComponents();
 }
 
@@ -48,6 +50,7 @@ void Engine::RunStage(FrameStage stage, float dt) {
 void Engine::RunFrame(float unscaledDt) {
     Time::Advance(unscaledDt);
     const float dt = Time::deltaTime();
+    Input::BeginFrame();
     RunStage(FrameStage::Input, dt);
     resources_.Tick();
     scenes_.Tick();
