@@ -75,11 +75,24 @@ const nlohmann::json* Resources::LoadJson(std::string_view path) {
         Log::Error("resource not readable: " + key);
         return nullptr;
     }
+    return ParseAndCache(key, *text, *file);
+}
+
+const nlohmann::json* Resources::AdoptJson(std::string_view path, const Bytes& bytes) {
+    const std::string key(path);
+    if (auto it = jsonCache_.find(key); it != jsonCache_.end()) return it->second.get();
+    const auto file = Resolve(path) ? Resolve(path) : Resolve(key + ".json");
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return ParseAndCache(key, text, file.value_or(root_ / key));
+}
+
+const nlohmann::json* Resources::ParseAndCache(const std::string& key, std::string_view text,
+                                               const std::filesystem::path& file) {
     std::unique_ptr<nlohmann::json> doc;
     try {
-        doc = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
+        doc = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::parse_error& e) {
-        Log::Error(std::filesystem::relative(*file, root_).generic_string() +
+        Log::Error(std::filesystem::relative(file, root_).generic_string() +
                    ": invalid JSON: " + e.what());
         return nullptr;
     }

@@ -50,6 +50,8 @@ public:
     // A parsed JSON document (templates, scenes, layouts), cached after the first load.
     // Null when missing or not valid JSON (the error names the file and the parser's reason).
     const nlohmann::json* LoadJson(std::string_view path);
+    // Parses bytes already read for `path` (by LoadAsync) and caches them as LoadJson would.
+    const nlohmann::json* AdoptJson(std::string_view path, const Bytes& bytes);
 
     // Starts reading a resource over the next frames (a chunk per frame), so large assets
     // do not stall a frame. Completes no earlier than the next Tick.
@@ -61,6 +63,8 @@ public:
 
 private:
     void Index();
+    const nlohmann::json* ParseAndCache(const std::string& key, std::string_view text,
+                                        const std::filesystem::path& file);
 
     std::filesystem::path root_;
     // Relative path without extension -> files with that stem (usually one).
