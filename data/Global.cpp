@@ -6,8 +6,8 @@
 
 #include "data/DataManager.h"
 #include "data/EventName.h"
+#include "data/GameUtility.h"
 #include "platform/Analytics.h"
-#include "platform/Crypto.h"
 #include "platform/IndexedFormat.h"
 #include "platform/Log.h"
 #include "platform/MessageBus.h"
@@ -141,7 +141,7 @@ void Global::SendMessage(std::string_view name, std::optional<bool> data) {
 }
 
 std::string Global::GetBase64Name(std::string_view text) {
-    return Crypto::Hex(Crypto::Md5(Crypto::View(text)));
+    return GameUtility::GetBase64Name(text);
 }
 
 std::string Global::InvariantCultureToString(double value) {

@@ -1,7 +1,11 @@
 #include "data/TableParser.h"
 
+#include "content/Encryption.h"
+#include "data/Const.h"
 #include "data/GameUtility.h"
+#include "platform/GameDebug.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace cadence {
 namespace {
@@ -50,10 +54,18 @@ std::vector<std::string_view> TableParser::ParseLine(std::string_view line) {
     return cells;
 }
 
-std::optional<std::string> TableParser::ReadTableAsset(std::string_view /*hashedName*/) {
-    // The resource store and the table cipher are wired in here; until then every named
-    // table is missing, which callers already handle.
-    return std::nullopt;
+std::optional<std::string> TableParser::ReadTableAsset(std::string_view hashedName) {
+    const std::string path = std::string(Const::ResTables) + "/" + std::string(hashedName);
+    const std::optional<Bytes> sealed = Resources::Current().LoadBytes(path);
+    if (!sealed) return std::nullopt;
+    std::string reason;
+    const std::optional<Bytes> plain =
+        Encryption::Decrypt(*sealed, Const::EncryptionKey(), &reason);
+    if (!plain) {
+        Log::Error(path + ": " + reason);
+        return std::nullopt;
+    }
+    return std::string(plain->begin(), plain->end());
 }
 
 std::optional<TableGrid> TableParser::GridOf(const TableLines& lines, std::string_view label,
@@ -81,7 +93,7 @@ std::optional<TableGrid> TableParser::GridOf(const TableLines& lines, std::strin
 }
 
 void TableParser::TraceTextAsset(std::string_view name) {
-    Log::Info(Join(name, " Text Asset "));
+    GameDebug::Log("{0} Text Asset ", name);
 }
 
 std::optional<TableParser::NamedText> TableParser::ReadNamed(std::string_view name,

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "content/Encryption.h"
+#include "data/Const.h"
 #include "data/GameUtility.h"
+#include "platform/GameDebug.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -327,20 +330,37 @@ TEST(TableParserTest, GridRefusesLinesWiderThanItself) {
     EXPECT_EQ(twoLines.errors(), std::vector<std::string>{std::string(kTooFewLines) + "c\nA\n"});
 }
 
-TEST(TableParserTest, NamedTablesAreLookedUpByHashedName) {
-    // No table asset is named "abc": both entry points report its hashed name.
+TEST(TableParserTest, NamedTablesAreReadDecryptedUnderTheirHashedName) {
+    const std::string text = "caption\nId\tName\n7\tseven\n";
+    const Bytes sealed = Encryption::Encrypt(Crypto::View(text), Const::EncryptionKey());
+    test::TestEngine engine(
+        test::TestEngine::ResourceFiles{{"Tables/" + GameUtility::GetBase64Name("Sample"),
+                                         std::string(sealed.begin(), sealed.end())},
+                                        {"Tables/" + GameUtility::GetBase64Name("Plain"), text}});
+    GameDebug::SetDebugLevel(GameDebug::EDebugLevel::eLog);
+    {
+        test::LogCapture log;
+        const auto records = TableParser::Parse<Sample>("Sample");
+        ASSERT_TRUE(records);
+        ASSERT_EQ(records->size(), 1u);
+        EXPECT_EQ((*records)[0].Id, 7);
+        EXPECT_TRUE(log.Contains("LOG:Sample Text Asset "));
+    }
+    // No table asset is named "abc"; a plain (unencrypted) one fails to decrypt.
     const std::string missing = "无法加载表格文件：900150983cd24fb0d6963f7d28e17f72";
     {
         test::LogCapture log;
         EXPECT_FALSE(TableParser::Parse<Sample>("abc"));
-        EXPECT_TRUE(log.Contains("abc Text Asset "));
-        EXPECT_EQ(log.errors(), std::vector<std::string>{missing});
+        EXPECT_TRUE(log.Contains(missing));
+        EXPECT_FALSE(TableParser::Parse<Sample>("Plain"));
+        EXPECT_TRUE(log.Contains("bad padding") || log.Contains("whole number of blocks"));
     }
+    GameDebug::SetDebugLevel(GameDebug::EDebugLevel::eLogError);
     test::LogCapture log;
     TableError error;
     EXPECT_FALSE(TableParser::ParseTable("abc", &error));
     EXPECT_FALSE(log.Contains("Text Asset"));
-    EXPECT_EQ(log.errors(), std::vector<std::string>{missing});
+    EXPECT_TRUE(log.Contains(missing));
     EXPECT_EQ(error.message, "无法加载表格文件：");
 }
 
