@@ -16,7 +16,8 @@ Routine PreloadTemplates(std::vector<TemplateSlot> slots) {
         }
         slot.target->clear();
         auto request = Resources::Current().LoadAsync(slot.path);
-        co_await Until{[request] { return request->isDone(); }};
+        const Until loaded{[request] { return request->isDone(); }};
+        co_await loaded;
         if (!request->bytes()) continue;
         const auto* doc = Resources::Current().AdoptJson(slot.path, *request->bytes());
         if (doc && doc->is_object())

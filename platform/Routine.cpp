@@ -27,9 +27,9 @@ std::suspend_always Routine::promise_type::await_transform(RealSeconds w) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Until w) {
+std::suspend_always Routine::promise_type::await_transform(const Until& w) {
     Enter(Wait::Predicate);
-    predicate = std::move(w.predicate);
+    predicate = w.predicate;
     return {};
 }
 

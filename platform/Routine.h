@@ -17,6 +17,10 @@ struct Seconds {  // scaled game time: frozen while the time scale is 0
 struct RealSeconds {  // unscaled time
     double seconds;
 };
+// GCC 12 destroys a capturing lambda twice when it is a temporary inside the co_await
+// expression, so give a predicate that owns state a name first:
+//   const Until loaded{[request] { return request->isDone(); }};
+//   co_await loaded;
 struct Until {
     std::function<bool()> predicate;
 };
@@ -50,7 +54,7 @@ public:
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(Seconds wait);
         std::suspend_always await_transform(RealSeconds wait);
-        std::suspend_always await_transform(Until wait);
+        std::suspend_always await_transform(const Until& wait);
 
         struct ChildAwaiter {
             promise_type& parent;

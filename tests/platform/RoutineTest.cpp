@@ -95,6 +95,27 @@ TEST_F(RoutineTest, UntilAndNestedRoutinesRunInOrder) {
     EXPECT_FALSE(runner().IsRunning(id));
 }
 
+TEST_F(RoutineTest, AnUntilThatOwnsStateReleasesItOnce) {
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    auto waiter = [](std::shared_ptr<bool> shared) -> Routine {
+        for (int i = 0; i < 2; ++i) {
+            const Until set{[shared] { return *shared; }};
+            co_await set;
+            *shared = false;
+        }
+    };
+    runner().Start(waiter(flag));
+    for (int i = 0; i < 2; ++i) {
+        engine_.Frames(2, kDt);
+        *flag = true;
+        engine_.Frames(1, kDt);
+        EXPECT_FALSE(*flag) << "round " << i;
+    }
+    flag.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(RoutineTest, StoppedRoutinesNeverResumeAndReleaseTheirState) {
     auto alive = std::make_shared<int>(0);
     std::weak_ptr<int> watch = alive;
