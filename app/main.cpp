@@ -2,8 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 
+#include "RoundCommand.h"
+#include "gameplay/GameplayComponents.h"
+#include "gameplay/LevelDump.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -16,6 +22,21 @@ std::filesystem::path DefaultContentDir(const char* argv0) {
     return base / "content";
 }
 
+// Prints the level a plain chart builds; a chart that does not parse fails.
+int DumpLevel(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cadence: cannot read %s\n", file.c_str());
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto level = cadence::LevelDump::FromChart(text.str(), file);
+    if (!level) return 1;
+    std::cout << level->dump(2) << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +47,12 @@ int main(int argc, char** argv) {
     bool headless = false;
     float fixedDt = 1.0f / 60.0f;
     std::optional<std::uint64_t> frames;
+    std::optional<int> song;
+    std::string bot = "perfect";
+    std::string revive = "decline";
+    std::string report = "-";
+    std::string chart;
+    std::string dumpLevel;
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
@@ -34,14 +61,44 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1e-4f, 1.0f))
         ->capture_default_str();
     app.add_option("--frames", frames, "Stop after this many frames");
+    app.add_option("--song", song, "Play a round of this SongId (headless, autoplay)");
+    app.add_option("--bot", bot,
+                   "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
+                   "random or random:SEED")
+        ->capture_default_str();
+    app.add_option("--revive", revive, "What a death leads to")
+        ->check(CLI::IsMember({"ticket", "decline"}))
+        ->capture_default_str();
+    app.add_option("--report", report, "Where the round's JSON report goes (- for stdout)")
+        ->capture_default_str();
+    app.add_option("--chart", chart, "Play this plain chart file instead of the packed one");
+    app.add_option("--dump-level", dumpLevel, "Print the level a plain chart builds, as JSON");
     CLI11_PARSE(app, argc, argv);
+
+    if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
     if (!headless) {
         std::fprintf(stderr,
                      "cadence: this build has no window back end yet; run with --headless\n");
         return 2;
     }
-
+    cadence::RegisterGameplayComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
+    if (song) {
+        const auto options = cadence::AutoPlayBot::Parse(bot);
+        if (!options) {
+            std::fprintf(stderr, "cadence: unknown --bot %s\n", bot.c_str());
+            return 2;
+        }
+        return cadence::RunRound(
+            engine, {.songId = *song,
+                     .bot = *options,
+                     .revive = revive == "ticket" ? cadence::HeadlessRound::ReviveChoice::Ticket
+                                                  : cadence::HeadlessRound::ReviveChoice::Decline,
+                     .report = report,
+                     .chartFile = chart,
+                     .dt = fixedDt,
+                     .maxFrames = frames});
+    }
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
     std::printf("frames: %zu\nframe_us_median: %.2f\nframe_us_p99: %.2f\nframe_us_max: %.2f\n",
                 summary.frames, summary.medianUs, summary.p99Us, summary.maxUs);

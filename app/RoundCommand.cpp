@@ -1,0 +1,111 @@
+#include "RoundCommand.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "data/ActorDataManager.h"
+#include "data/DataManager.h"
+#include "data/ItemDataManager.h"
+#include "data/RoadDataManager.h"
+#include "data/SongData.h"
+#include "data/TableParser.h"
+#include "gameplay/ColorMgr.h"
+#include "gameplay/ISongResources.h"
+#include "platform/Engine.h"
+#include "platform/RoutineRunner.h"
+
+namespace cadence {
+namespace {
+
+// A chart read from a plain file, answered for whatever chart name the song gives.
+class ChartFile : public ISongResources {
+public:
+    explicit ChartFile(std::string text) : text_(std::move(text)) {}
+    void LoadNote(std::string_view, std::function<void()> done) override {
+        if (done) done();
+    }
+    std::optional<std::string> GetNote(std::string_view) const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+// What start-up does before a round: the ball, road and item templates, one after another.
+Routine PreloadOutfits() {
+    co_await ActorDataManager::Instance().PreLoadPrefabs();
+    co_await RoadDataManager::Instance().PreLoadPrefabs();
+    co_await ItemDataManager::Instance().PreLoadPrefabs();
+}
+
+bool WriteReport(const std::string& target, const std::string& text) {
+    if (target == "-") {
+        std::cout << text << '\n';
+        return true;
+    }
+    std::ofstream out(target, std::ios::binary);
+    out << text << '\n';
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int RunRound(Engine& engine, const RoundOptions& options) {
+    // Headless runs are repeatable: the colour theme is drawn from a fixed seed.
+    ColorMgr::fixedSeed = 1;
+    std::optional<ChartFile> chart;
+    if (!options.chartFile.empty()) {
+        std::ifstream in(options.chartFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "cadence: cannot read chart %s\n", options.chartFile.c_str());
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        chart.emplace(text.str());
+        ISongResources::SetCurrent(&*chart);
+    }
+    std::optional<std::vector<SongData>> songs = TableParser::Parse<SongData>("SongData_Android");
+    SongData* song = nullptr;
+    if (songs)
+        for (SongData& s : *songs)
+            if (s.SongId == options.songId) song = &s;
+    if (!song) {
+        std::fprintf(stderr, "cadence: no song %d in the song table\n", options.songId);
+        ISongResources::SetCurrent(nullptr);
+        return 1;
+    }
+    DataManager::mCurrentSong = song;
+
+    const RoutineId preload = engine.routines().Start(PreloadOutfits());
+    while (engine.routines().IsRunning(preload))
+        engine.RunFrame(options.dt);
+
+    const auto bot = AutoPlayBot::Attach(engine, options.bot);
+    const auto round = HeadlessRound::Attach(engine, options.revive);
+    engine.scenes().LoadScene("SceneGame");
+    // Twenty minutes of frames: far past any song, revives included.
+    const std::uint64_t cap =
+        options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / options.dt));
+    std::uint64_t frame = 0;
+    while (!round->finished() && !round->failed() && frame++ < cap)
+        engine.RunFrame(options.dt);
+    ISongResources::SetCurrent(nullptr);
+    DataManager::mCurrentSong = nullptr;
+    if (!round->finished()) {
+        std::fprintf(stderr,
+                     round->failed() ? "cadence: the level of song %d could not be built\n"
+                                     : "cadence: the round of song %d did not end\n",
+                     options.songId);
+        return 3;
+    }
+    if (!WriteReport(options.report, round->Report().dump(2))) {
+        std::fprintf(stderr, "cadence: cannot write %s\n", options.report.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace cadence

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/RoutineRunner.h"
+
+namespace cadence {
+
+// Gives an effect that nothing else takes back (a coin burst) back to the pool `seconds`
+// after it is shown.
+class EffectLifetime : public Component {
+public:
+    float seconds = 1;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RoutineId routine_;
+};
+
+}  // namespace cadence

@@ -1,0 +1,145 @@
+#include "gameplay/GameplayComponents.h"
+
+#include "gameplay/ActiveClone.h"
+#include "gameplay/Animator.h"
+#include "gameplay/AudioSource.h"
+#include "gameplay/ChangColor.h"
+#include "gameplay/ChangColorShare.h"
+#include "gameplay/ChangeObj.h"
+#include "gameplay/CoinTigger.h"
+#include "gameplay/CoinUITrigger.h"
+#include "gameplay/ColorChangeEff.h"
+#include "gameplay/ColorEffectRun.h"
+#include "gameplay/EffectLifetime.h"
+#include "gameplay/EffectPlay.h"
+#include "gameplay/LeftRightMove.h"
+#include "gameplay/LoopSceneObj.h"
+#include "gameplay/MeshRenderer.h"
+#include "gameplay/ObjItem.h"
+#include "gameplay/ObjItemBarrier.h"
+#include "gameplay/ObjItemColor.h"
+#include "gameplay/ObjItemLength.h"
+#include "gameplay/ObjItemZhongYin.h"
+#include "gameplay/ObjRoadCube.h"
+#include "gameplay/ObjRoadLength.h"
+#include "gameplay/ParticleControl.h"
+#include "gameplay/ParticleSystem.h"
+#include "gameplay/Player.h"
+#include "gameplay/PlayerDragMove.h"
+#include "gameplay/SceneGame.h"
+#include "gameplay/SceneObjMgr.h"
+#include "gameplay/TriggerChangTwoBall.h"
+#include "gameplay/TriggerGameOverBox.h"
+#include "platform/ComponentRegistry.h"
+
+namespace cadence {
+namespace {
+
+// The fields every colour component shares.
+template <class T>
+ComponentRegistry::Builder<T> RegisterColor(const std::string& name) {
+    auto builder = ComponentRegistry::Register<T>(name);
+    builder.Field("propertyName", static_cast<std::string T::*>(&IColor::propertyName))
+        .Field("ScenceColors", static_cast<std::vector<NameColor> T::*>(&IColor::ScenceColors));
+    return builder;
+}
+
+void RegisterLooks() {
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("materials", &MeshRenderer::materials);
+    ComponentRegistry::Register<Animator>("Animator").Field("controller", &Animator::controller);
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
+        .Field("effect", &ParticleSystem::effect)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake);
+    ComponentRegistry::Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume);
+    ComponentRegistry::Register<EffectPlay>("EffectPlay");
+    ComponentRegistry::Register<ParticleControl>("ParticleControl");
+    ComponentRegistry::Register<ActiveClone>("ActiveClone")
+        .Field("obj", &ActiveClone::obj)
+        .Field("isSetParent", &ActiveClone::isSetParent)
+        .Field("isSetParentPos", &ActiveClone::isSetParentPos);
+    ComponentRegistry::Register<CoinUITrigger>("CoinUITrigger");
+    ComponentRegistry::Register<EffectLifetime>("EffectLifetime")
+        .Field("seconds", &EffectLifetime::seconds);
+}
+
+void RegisterColors() {
+    RegisterColor<ChangColor>("ChangColor")
+        .Field("render", &ChangColor::render)
+        .Field("matIndex", &ChangColor::matIndex)
+        .Field("isSetShareMaterials", &ChangColor::isSetShareMaterials)
+        .Field("material", &ChangColor::material)
+        .Field("colors", &ChangColor::colors);
+    RegisterColor<ChangColorShare>("ChangColorShare")
+        .Field("renderer", &ChangColorShare::renderer)
+        .Field("matIndex", &ChangColorShare::matIndex)
+        .Field("colors", &ChangColorShare::colors);
+    RegisterColor<ChangeObj>("ChangeObj").Field("GameList", &ChangeObj::GameList);
+    RegisterColor<ColorChangeEff>("ColorChangeEff")
+        .Field("animator", &ColorChangeEff::animator)
+        .Field("Effect", &ColorChangeEff::Effect);
+    RegisterColor<ColorEffectRun>("ColorEffectRun")
+        .Field("animationCurve", &ColorEffectRun::animationCurve)
+        .Field("movetime", &ColorEffectRun::movetime)
+        .Field("effect", &ColorEffectRun::effect);
+}
+
+void RegisterRoadAndItems() {
+    ComponentRegistry::Register<ObjRoadCube>("ObjRoadCube");
+    ComponentRegistry::Register<ObjRoadLength>("ObjRoadLength")
+        .Field("start", &ObjRoadLength::start)
+        .Field("end", &ObjRoadLength::end);
+    ComponentRegistry::Register<LeftRightMove>("LeftRightMove")
+        .Field("rightOffset", &LeftRightMove::rightOffset)
+        .Field("leftOffset", &LeftRightMove::leftOffset)
+        .Field("speed", &LeftRightMove::speed)
+        .Field("Speedbet", &LeftRightMove::Speedbet)
+        .Field("Delay", &LeftRightMove::Delay)
+        .Field("IsPlay", &LeftRightMove::IsPlay)
+        .Field("Dir", &LeftRightMove::Dir);
+    ComponentRegistry::Register<ObjItem>("ObjItem");
+    ComponentRegistry::Register<ObjItemBarrier>("ObjItemBarrier");
+    ComponentRegistry::Register<ObjItemColor>("ObjItemColor");
+    ComponentRegistry::Register<ObjItemZhongYin>("ObjItemZhongYin");
+    ComponentRegistry::Register<ObjItemLength>("ObjItemLength")
+        .Field("start", &ObjItemLength::start)
+        .Field("end", &ObjItemLength::end)
+        .Field("model", &ObjItemLength::model);
+    ComponentRegistry::Register<CoinTigger>("CoinTigger");
+    ComponentRegistry::Register<TriggerGameOverBox>("TriggerGameOverBox");
+    ComponentRegistry::Register<TriggerChangTwoBall>("TriggerChangTwoBall")
+        .Field("Eff", &TriggerChangTwoBall::Eff);
+    ComponentRegistry::Register<LoopSceneObj>("LoopSceneObj")
+        .Field("MoveDir", &LoopSceneObj::MoveDir)
+        .Field("CurrentObjParent", &LoopSceneObj::CurrentObjParent)
+        .Field("MoveDis", &LoopSceneObj::MoveDis)
+        .Field("NextObj", &LoopSceneObj::NextObj)
+        .Field("PreObj", &LoopSceneObj::PreObj);
+}
+
+}  // namespace
+
+void RegisterGameplayComponents() {
+    RegisterLooks();
+    RegisterColors();
+    RegisterRoadAndItems();
+    ComponentRegistry::Register<Player>("Player")
+        .Field("mGravity", &Player::mGravity)
+        .Field("InitY", &Player::InitY)
+        .Field("mCameraPos", &Player::mCameraPos)
+        .Field("model", &Player::model)
+        .Field("cloneModel", &Player::cloneModel);
+    ComponentRegistry::Register<PlayerDragMove>("PlayerDragMove")
+        .Field("LRRang", &PlayerDragMove::LRRang);
+    ComponentRegistry::Register<SceneGame>("SceneGame");
+    ComponentRegistry::Register<SceneObjMgr>("SceneObjMgr")
+        .Field("EndRoad", &SceneObjMgr::EndRoad)
+        .Field("Plane", &SceneObjMgr::Plane)
+        .Field("newHandle", &SceneObjMgr::newHandle);
+}
+
+}  // namespace cadence

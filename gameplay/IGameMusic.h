@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+namespace cadence {
+
+// What gameplay asks of the music player: the song on the music source and one-shot sound
+// effects. The audio layer implements it; until one is installed nothing is heard and only
+// the song's play state and set position are kept, so callers behave as with real audio.
+class IGameMusic {
+public:
+    virtual ~IGameMusic() = default;
+
+    // Starts the cached song audio `name` from its beginning.
+    virtual void PlayMusic(std::string_view name, bool loop);
+    virtual void StopMusic();
+    virtual void PauseMusic();
+    virtual void UnPauseMusic();
+    // Starts the music source from the position set with SetMusicTime.
+    virtual void PlayMusicSource();
+    virtual void SetMusicTime(float seconds);
+    virtual bool isMusicPlaying() const { return playing_; }
+    // The position last set (or 0 from the start of the song).
+    virtual float musicTime() const { return time_; }
+
+    // A sound effect by clip name ("miss", "coin", ...).
+    virtual void PlayShot(std::string_view /*clip*/) {}
+
+    static IGameMusic& Current();
+    // Installs the player (null: back to the silent one). The caller keeps ownership.
+    static void SetCurrent(IGameMusic* music);
+
+private:
+    bool playing_ = false;
+    float time_ = 0;
+};
+
+}  // namespace cadence

@@ -1,0 +1,31 @@
+#include "gameplay/IObjItem.h"
+
+#include "gameplay/IGameScreens.h"
+#include "gameplay/PlayerMgr.h"
+#include "platform/GameObject.h"
+
+namespace cadence {
+namespace {
+
+constexpr int kBarrier = 5;
+constexpr float kItemRange = 1.0f;
+
+}  // namespace
+
+bool IObjItem::IsRange() {
+    const float d = PlayerMgr::Instance()->CarrierPosition().x - transform().localPosition().x;
+    return -kItemRange < d && d < kItemRange;
+}
+
+void IObjItem::PublicHit() {
+    if (!gameObject().activeInHierarchy()) return;
+    const bool barrier = nodeData->IsHit == kBarrier;
+    if (IsRange()) {
+        Hit();
+        if (!barrier) IGameScreens::Current().PlayHitEff(ERoadResult::ePrefect);
+    } else if (!barrier) {
+        IGameScreens::Current().PlayHitEff(ERoadResult::eGood);
+    }
+}
+
+}  // namespace cadence

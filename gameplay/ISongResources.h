@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cadence {
+
+// Where a round gets its song: the audio and the note chart by name. The resource manager
+// implements it; until one is installed, charts come from the application's resources
+// ("Notes/" + hashed name, sealed with the table cipher) and every audio name answers with a
+// (silent) clip.
+class ISongResources {
+public:
+    virtual ~ISongResources() = default;
+
+    // Answers `done` with whether a clip came.
+    virtual void LoadAudio(std::string_view name, std::function<void(bool hasClip)> done);
+    // Loads the chart into the cache and then answers `done` (also when it is missing).
+    virtual void LoadNote(std::string_view name, std::function<void()> done);
+    // The cached chart text, or none when it was not loaded or is missing.
+    virtual std::optional<std::string> GetNote(std::string_view name) const;
+    virtual bool IsInternetReachable() const { return false; }
+
+    // The packed chart asset of `name`, decrypted; none when missing or not decryptable.
+    static std::optional<std::string> ReadPackedNote(std::string_view name);
+
+    static ISongResources& Current();
+    // Installs the source (null: back to the packed one). The caller keeps ownership.
+    static void SetCurrent(ISongResources* resources);
+
+private:
+    std::map<std::string, std::string, std::less<>> notes_;
+};
+
+}  // namespace cadence

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "platform/MonoSingleton.h"
+
+namespace cadence {
+
+// Turns the finger's movement into a lateral offset (a fraction of the screen width) for
+// the ball, only while the round is being played in the game scene.
+class InputManager : public MonoSingleton<InputManager> {
+public:
+    using DragHandler = std::function<void(float)>;
+
+    glm::vec3 lastPosition{0.0f};  // pointer of the previous frame; zero when none
+    bool isInputEnable = true;
+    DragHandler dragHandler;
+    DragHandler dragHandler2;  // the twin ball's
+    glm::vec3 delta{0.0f};
+    float deltaRate = 0;
+
+    void SetDragHandler(DragHandler handler) { dragHandler = std::move(handler); }
+    void SetDragHandler2(DragHandler handler) { dragHandler2 = std::move(handler); }
+
+protected:
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    void Drag();
+};
+
+}  // namespace cadence

@@ -1,0 +1,61 @@
+#include "gameplay/LeftRightMove.h"
+
+#include <cmath>
+
+#include "gameplay/GameMgr.h"
+#include "gameplay/RoadMgr.h"
+#include "gameplay/SceneGame.h"
+#include "platform/GameObject.h"
+
+namespace cadence {
+namespace {
+
+constexpr float kWall = 1.7f;
+constexpr float kRoundTrip = 6.8f;  // one back-and-forth over the 3.4-wide road
+
+}  // namespace
+
+float LeftRightMove::GetSpeed() const {
+    const SceneGame* scene = SceneGame::Instance();
+    const float moveSpeed = scene ? static_cast<float>(scene->mParam.MoveSpeed) : 10.0f;
+    return moveSpeed / 10.0f * static_cast<float>(Speedbet);
+}
+
+void LeftRightMove::SetMovePoint(float startTime) {
+    const float v = GetSpeed();
+    const float a = std::fmod(startTime - RoadMgr::Instance()->GameTime, kRoundTrip / v);
+    Transform& t = gameObject().transform();
+    glm::vec3 position = t.position();
+    const float p = position.x + v * a;
+    const float b = p <= kWall ? p : kWall - (p - kWall);
+    Dir = b < -kWall ? -1 : (p > kWall ? 1 : -1);
+    position.x = b < -kWall ? -kWall - b - kWall : b;
+    t.SetPosition(position);
+    SetEnabled(true);
+}
+
+void LeftRightMove::OnEnable() {
+    // Every time, not only the first: a pooled object may come back in a level of another
+    // speed.
+    speed = GetSpeed();
+}
+
+void LeftRightMove::Update(float dt) {
+    if (!IsPlay || !GameMgr::Instance()->IsGamePlaying()) return;
+    Transform& t = gameObject().transform();
+    const float x = t.localPosition().x;
+    if (x + rightOffset >= kWall)
+        Dir = -1;
+    else if (x + leftOffset <= -kWall)
+        Dir = 1;
+    t.SetPosition(t.position() + glm::vec3(static_cast<float>(Dir) * dt * speed, 0.0f, 0.0f));
+}
+
+void LeftRightMove::OnDisable() {
+    rightOffset = 0;
+    leftOffset = 0;
+    Dir = -1;
+    Delay = 0;
+}
+
+}  // namespace cadence

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameplay/Material.h"
+#include "platform/Component.h"
+
+namespace cadence {
+
+// What an object looks like: a mesh and its materials by name, drawn by the render back end.
+class MeshRenderer : public Component {
+public:
+    std::string mesh;
+    std::vector<std::string> materials;
+
+    std::size_t materialCount() const { return materials.size(); }
+    // The shared material i (every renderer using it sees a change).
+    std::shared_ptr<Material> sharedMaterial(std::size_t i) const;
+    // This renderer's own copy of material i, made on first use.
+    std::shared_ptr<Material> material(std::size_t i);
+
+private:
+    std::vector<std::shared_ptr<Material>> own_;
+};
+
+}  // namespace cadence

@@ -1,0 +1,164 @@
+#include "tests/gameplay/GameplayWorld.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "content/Encryption.h"
+#include "data/ActorDataManager.h"
+#include "data/Const.h"
+#include "data/DataManager.h"
+#include "data/GameUtility.h"
+#include "data/ItemDataManager.h"
+#include "data/RoadDataManager.h"
+#include "data/TableParser.h"
+#include "gameplay/ColorMgr.h"
+#include "gameplay/GameMgr.h"
+#include "gameplay/GameplayComponents.h"
+#include "gameplay/HitScore.h"
+#include "gameplay/Material.h"
+#include "gameplay/RoadMgr.h"
+#include "gameplay/SceneGame.h"
+#include "platform/Crypto.h"
+#include "platform/Input.h"
+
+namespace cadence::test {
+namespace {
+
+std::filesystem::path PackedResources() {
+    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
+    if (!dir) throw std::runtime_error("CADENCE_CONTENT_DIR is not set");
+    return std::filesystem::path(dir) / "Resources";
+}
+
+constexpr const char* kActors =
+    "c\nId\tName\tModel\tUnlockType\tUnlockNum\tIcon\tLevel\n"
+    "1000\tball_classic\tBall_Classic\t0\t0\ticon\t0\n"
+    "1001\tball_ocean\tBall_Ocean\t3\t0\ticon\t0\n";
+constexpr const char* kRoads =
+    "c\nId\tName\tModel\tUnlockType\tUnlockNum\tIcon\tLevel\n"
+    "2000\troad_classic\tRoad_Classic\t0\t0\ticon\t0\n"
+    "2001\troad_ice\tRoad_Ice\t3\t0\ticon\t0\n"
+    "2002\troad_wood\tRoad_Wood\t1\t600\ticon\t1\n";
+constexpr const char* kItems =
+    "c\nId\tName\tModel\tUnlockType\tUnlockNum\tIcon\tLevel\n"
+    "5000\tg\tItem_Gem\t0\t0\t\t0\n5001\tc\tItem_Coin\t0\t0\t\t0\n"
+    "5002\tn\tItem_Note\t0\t0\t\t0\n5003\ts\tItem_Slider\t0\t0\t\t0\n"
+    "5004\ta\tItem_Accent\t0\t0\t\t0\n5005\tb\tItem_Barrier\t0\t0\t\t0\n"
+    "5006\tp\tItem_Prism\t0\t0\t\t0\n5007\tw\tItem_Wave\t0\t0\t\t0\n"
+    "5008\tc\tItem_Color\t0\t0\t\t0\n";
+
+}  // namespace
+
+const char* const GameContent::kSongTable =
+    "c\nSongId\tSortId\tName\tAuthor\tCornerLabe\tCover\tDifficultyLevel\tUnlockType\tUnlockNum"
+    "\tNote\tSpeed\tMP3\tRecommend\tTryStart\tTryEnd\tScene\n"
+    "1\t1\tOne\tLab\t0\tc1\t0\t0\t0\tchart_1\t10\tsong_1\t0\t0\t0\t1000\n"
+    "2\t2\tTwo\tLab\t0\tc2\t1\t0\t0\tchart_2\t10\tsong_2\t0\t0\t0\t1000\n"
+    "3\t3\tThree\tLab\t0\tc3\t2\t0\t0\tchart_3\t10\tsong_3\t0\t0\t0\t1000\n"
+    "4\t4\tFour\tLab\t0\tc4\t3\t0\t0\tchart_4\t10\tsong_4\t0\t0\t0\t1000\n";
+
+std::string ChartText(const std::vector<Note>& notes) {
+    std::ostringstream out;
+    out << "lane\tstart\tend\tkind\nLine\tStartTime\tEndTime\tIsHit\n";
+    for (const Note& n : notes)
+        out << n.line << '\t' << n.startMs << '\t' << n.endMs << '\t' << n.isHit << '\n';
+    return out.str();
+}
+
+GameContent::GameContent() : content_(dir_ / "content") {
+    std::filesystem::create_directories(content_);
+    std::filesystem::copy(PackedResources(), content_ / "Resources",
+                          std::filesystem::copy_options::recursive);
+    AddTable("Actor", kActors);
+    AddTable("Road", kRoads);
+    AddTable("Item", kItems);
+    AddTable("SongData_Android", kSongTable);
+}
+
+void GameContent::Seal(const std::string& folder, const std::string& name,
+                       const std::string& text) {
+    const Bytes sealed = Encryption::Encrypt(Crypto::View(text), Const::EncryptionKey());
+    WriteFile(content_ / "Resources" / folder / GameUtility::GetBase64Name(name),
+              std::string(sealed.begin(), sealed.end()));
+}
+
+void GameContent::AddTable(const std::string& name, const std::string& text) {
+    Seal("Tables", name, text);
+}
+
+void GameContent::AddChart(const std::string& name, const std::string& text) {
+    Seal("Notes", name, text);
+}
+
+void RecordingScreens::PlayStar(GameObject*) {
+    starTimes.push_back(RoadMgr::Instance()->GameTime);
+}
+
+void RecordingScreens::PlayHitEff(ERoadResult result) {
+    hits.push_back(result);
+    HitScore::Apply(result);
+}
+
+GameplayWorld::GameplayWorld(bool firstGame) {
+    RegisterGameplayComponents();
+    Material::ClearShared();
+    engine_ = std::make_unique<Engine>(EngineConfig{content_.contentDir(), content_.dataDir()});
+    DataManager::ResetProcessState();
+    if (!firstGame) DataManager::SetNewHand(1);
+    DataManager::SetOpenSettlementCount(firstGame ? 0 : 1);
+    DataManager::SetMusicDelayTime(0);
+    ColorMgr::fixedSeed = 7;
+    IGameScreens::SetCurrent(&screens);
+    ISongResources::SetCurrent(&chart);
+    Routine preload = []() -> Routine {
+        co_await ActorDataManager::Instance().PreLoadPrefabs();
+        co_await RoadDataManager::Instance().PreLoadPrefabs();
+        co_await ItemDataManager::Instance().PreLoadPrefabs();
+    }();
+    const RoutineId id = engine_->routines().Start(std::move(preload));
+    for (int i = 0; i < 1000 && engine_->routines().IsRunning(id); ++i)
+        engine_->RunFrame(1.0f / 60.0f);
+    songs_ = TableParser::Parse<SongData>("SongData_Android").value_or(std::vector<SongData>{});
+}
+
+GameplayWorld::~GameplayWorld() {
+    IGameScreens::SetCurrent(nullptr);
+    ISongResources::SetCurrent(nullptr);
+    DataManager::mCurrentSong = nullptr;
+    engine_.reset();
+}
+
+bool GameplayWorld::BuildLevel(int songId, const std::vector<Note>& notes) {
+    return BuildLevel(songId, ChartText(notes));
+}
+
+bool GameplayWorld::BuildLevel(int songId, const std::string& chartText) {
+    chart.text = chartText;
+    DataManager::mCurrentSong = nullptr;
+    for (SongData& s : songs_)
+        if (s.SongId == songId) DataManager::mCurrentSong = &s;
+    if (!DataManager::mCurrentSong) return false;
+    engine_->scenes().LoadScene("SceneGame");
+    return RunUntil([this] { return screens.ready || screens.backButton; }, 600) && screens.ready;
+}
+
+void GameplayWorld::Start() {
+    GameMgr::Instance()->StartGame();
+    RunUntil([] { return GameMgr::Instance()->IsGamePlaying(); }, 600);
+}
+
+void GameplayWorld::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i)
+        engine_->RunFrame(dt);
+}
+
+bool GameplayWorld::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        engine_->RunFrame(1.0f / 60.0f);
+    }
+    return done();
+}
+
+}  // namespace cadence::test

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "data/DataManager.h"
+#include "gameplay/GameMgr.h"
+#include "gameplay/IObjItem.h"
+#include "gameplay/IObjRoad.h"
+#include "gameplay/ItemMgr.h"
+#include "gameplay/PlayerMgr.h"
+#include "gameplay/RoadMgr.h"
+#include "gameplay/SceneGame.h"
+#include "platform/Analytics.h"
+#include "platform/GameObject.h"
+#include "tests/gameplay/GameplayWorld.h"
+
+namespace cadence {
+namespace {
+
+using test::Note;
+
+std::vector<Note> Tiles(int count, int firstMs = 1000, int stepMs = 500) {
+    std::vector<Note> notes;
+    for (int i = 0; i < count; ++i)
+        notes.push_back({256, firstMs + stepMs * i, 0, 2});
+    return notes;
+}
+
+// Which nodes of a list have an object showing them.
+std::vector<int> Shown(const NoteList& list, bool items = false) {
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (items ? static_cast<bool>(list[i]->itemObj) : static_cast<bool>(list[i]->roadObj))
+            shown.push_back(static_cast<int>(i));
+    return shown;
+}
+
+IScene::SceneParam& Param() {
+    return SceneGame::Instance()->mParam;
+}
+
+TEST(StreamingTest, TileWindowGrowsAtTakeOffAndRecyclesTwoBehind) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, Tiles(10)));
+    const NoteList& tiles = Param().RoadLoadNoteDatas;
+    EXPECT_EQ(Shown(tiles), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(RoadMgr::Instance()->roadLoad->CurrentRoadIndex, 0);
+    EXPECT_EQ(RoadMgr::Instance()->roadLength->CurrentRoadIndex, 1);
+    EXPECT_FLOAT_EQ(RoadMgr::Instance()->LastNodeTime, 5.5f);
+
+    world.Start();
+    auto takenOff = [](int n) { return RoadMgr::Instance()->roadLoad->CurrentRoadIndex >= n; };
+    ASSERT_TRUE(world.RunUntil([&] { return takenOff(1); }));
+    EXPECT_EQ(Shown(tiles), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ASSERT_TRUE(world.RunUntil([&] { return takenOff(2); }));
+    EXPECT_EQ(Shown(tiles), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(world.RunUntil([&] { return takenOff(3); }));
+    EXPECT_EQ(Shown(tiles), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    ASSERT_TRUE(world.RunUntil([&] { return takenOff(10); }));
+    EXPECT_EQ(Shown(tiles), (std::vector<int>{8, 9}));
+    EXPECT_EQ(GameMgr::Instance()->HitNum, 9);  // every landing, none for the last hop
+}
+
+TEST(StreamingTest, SmallListsShowEverythingAtOnce) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, Tiles(3)));
+    EXPECT_EQ(RoadMgr::Instance()->roadLoad->mRoadIndex, 2);
+    // No long note: the start road alone, which the long-road cursor never waits for.
+    const GameObjLoad& roads = *RoadMgr::Instance()->roadLength;
+    EXPECT_EQ(roads.RoadCount, 1);
+    EXPECT_EQ(roads.mRoadIndex, 0);
+    EXPECT_EQ(roads.CurrentRoadIndex, 1);
+    EXPECT_EQ(roads.GetCurrent(), nullptr);
+    EXPECT_EQ(roads.GetData(1), nullptr);
+    world.Start();
+    world.Frames(200);
+    // Nothing was spawned later; the take-off from tile 2 gave tile 0 back.
+    EXPECT_EQ(RoadMgr::Instance()->roadLoad->mRoadIndex, 2);
+    EXPECT_EQ(Shown(Param().RoadLoadNoteDatas), (std::vector<int>{1, 2}));
+    EXPECT_EQ(roads.CurrentRoadIndex, 1);
+}
+
+TEST(StreamingTest, ItemsAppearThreeSecondsAheadAndAreRecycledFiveBehind) {
+    test::GameplayWorld world;
+    std::vector<Note> notes = Tiles(2, 500, 9000);
+    for (int i = 0; i < 10; ++i)
+        notes.push_back({256, 4000 + 500 * i, 0, 0});
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const Note& a, const Note& b) { return a.startMs < b.startMs; });
+    ASSERT_TRUE(world.BuildLevel(1, notes));
+    const NoteList& items = Param().ItemNoteDatas;
+    EXPECT_EQ(Shown(items, true), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    world.Start();
+    // The eighth item (at 7.5 s) is the first spawned during play: once the clock is past 4.5.
+    ASSERT_TRUE(world.RunUntil([&] { return static_cast<bool>(items[7]->itemObj); }));
+    EXPECT_GT(RoadMgr::Instance()->GameTime, 4.5f);
+    EXPECT_LT(RoadMgr::Instance()->GameTime, 4.5f + 1.5f / 60);
+    // Judged when the clock reaches each; the one five behind goes back to the pool.
+    const GameItemLoad& cursor = ItemMgr::Instance()->itemLoad;
+    ASSERT_TRUE(world.RunUntil([&] { return cursor.CurrentRoadIndex == 8; }));
+    EXPECT_GE(RoadMgr::Instance()->GameTime, items[7]->StartTime);
+    EXPECT_FALSE(items[2]->itemObj);
+    EXPECT_TRUE(items[3]->itemObj);
+    EXPECT_EQ(GameMgr::Instance()->HitNum, 8);
+}
+
+TEST(StreamingTest, TakeOffWaitsWhileTheBallIsInTheAir) {
+    test::GameplayWorld world;
+    // The jump from the long note's take-off (1 s to 3 s) is still in the air at 2 s.
+    ASSERT_TRUE(world.BuildLevel(
+        1, std::vector<Note>{
+               {256, 500, 0, 2}, {256, 1000, 3000, 2}, {256, 2000, 0, 2}, {256, 4500, 0, 2}}));
+    world.Start();
+    const GameObjLoad& tiles = *RoadMgr::Instance()->roadLoad;
+    ASSERT_TRUE(world.RunUntil([&] { return tiles.CurrentRoadIndex == 3; }));
+    // The tile at 2 s is taken off from only once the long jump has landed.
+    EXPECT_GE(RoadMgr::Instance()->GameTime, 2.95f - 1e-3f);
+    EXPECT_EQ(GameMgr::Instance()->HitNum, 2);
+    ASSERT_TRUE(world.RunUntil([&] { return GameMgr::Instance()->HitNum == 3; }));
+    EXPECT_GT(RoadMgr::Instance()->GameTime, 4.5f);  // judged late, not skipped
+    EXPECT_EQ(GameMgr::Instance()->DeadCount, 0);
+}
+
+TEST(StreamingTest, StarsAtEachThirdOfTheLastNote) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}, {256, 90000, 0, 2}}));
+    world.Start();
+    ASSERT_TRUE(world.RunUntil([&] { return world.screens.starTimes.size() == 3; }, 6000));
+    const auto& at = world.screens.starTimes;
+    EXPECT_NEAR(at[0], 30.0f, 1.0f / 60);
+    EXPECT_NEAR(at[1], 60.0f, 1.0f / 60);
+    EXPECT_NEAR(at[2], 90.0f, 1.0f / 60);
+    EXPECT_NEAR(RoadMgr::Instance()->GetGameProgress(), 1.0f, 0.01f);
+}
+
+TEST(StreamingTest, GuideRunsBeforeTheLevel) {
+    AnalyticsRecorder analytics;
+    Analytics::SetSink(&analytics);
+    test::GameplayWorld world(/*firstGame=*/true);
+    ASSERT_TRUE(world.BuildLevel(1, Tiles(4)));
+    const GameObject* carrier = PlayerMgr::Instance()->parent.Get();
+    EXPECT_FLOAT_EQ(carrier->transform().position().z, RoadMgr::kGuideStartZ);
+    world.Start();
+    EXPECT_FLOAT_EQ(RoadMgr::Instance()->GameTime, RoadMgr::kGuideStartTime);
+    world.Frames(60);
+    EXPECT_LT(RoadMgr::Instance()->GetGameProgress(), 0.0f);
+    ASSERT_TRUE(world.RunUntil([] { return DataManager::NewHand() == 1; }, 1200));
+    EXPECT_NEAR(carrier->transform().position().z, 1.0f / 60 * 10, 1e-3);
+    EXPECT_NEAR(RoadMgr::Instance()->GameTime, 1.0f / 60, 1e-4);
+    bool over = false;
+    for (const auto& e : analytics.events())
+        over = over || e.name == "nu_guide_over";
+    EXPECT_TRUE(over);
+    Analytics::SetSink(nullptr);
+}
+
+}  // namespace
+}  // namespace cadence
