@@ -20,7 +20,7 @@ void TriggerChangTwoBall::Hit() {
     if (isHit) return;
     isHit = true;
     IGameMusic::Current().PlayShot("球过线分开");
-    GameObject* twin = GameObject::Create("TwinBall");
+    GameObject* twin = GameObject::Create("TwinPlayer");
     if (GameObject* eff = Eff.Get()) {
         eff->SetParent(twin);
         eff->transform().SetLocalPosition(glm::vec3(0.0f));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "gameplay/HitScore.h"
@@ -16,11 +17,11 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real binary (beside the packed content) with `args`; stderr is dropped.
-Outcome Cadence(const std::string& args) {
+// Runs the real binary (beside the packed content) with `args`; stderr goes to `errors`.
+Outcome Cadence(const std::string& args, const std::filesystem::path& errors = "/dev/null") {
     const std::filesystem::path binary =
         std::filesystem::path(std::getenv("CADENCE_CONTENT_DIR")).parent_path() / "cadence";
-    const std::string command = binary.string() + " " + args + " 2>/dev/null";
+    const std::string command = binary.string() + " " + args + " 2>" + errors.string();
     Outcome run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -50,13 +51,20 @@ class CliTest : public ::testing::Test {
 protected:
     CliTest() { content_.AddChart("chart_2", test::ChartText(SmallChart())); }
 
-    nlohmann::json Play(const std::string& bot, const std::string& extra = "") {
+    // A round on a fresh profile (the first-play guide runs first).
+    nlohmann::json Play(const std::string& bot, const std::string& extra = "",
+                        const std::string& report = "-") {
         test::TempDir data;
-        const Outcome run =
-            Cadence("--headless --content-dir " + content_.contentDir().string() + " --data-dir " +
-                    data.path().string() + " --song 2 --bot " + bot + " --report - " + extra);
+        const Outcome run = Cadence("--headless --content-dir " + content_.contentDir().string() +
+                                    " --data-dir " + data.path().string() + " --song 2 --bot " +
+                                    bot + " --report " + report + " " + extra);
         EXPECT_EQ(run.status, 0) << run.out;
         return nlohmann::json::parse(run.out, nullptr, false);
+    }
+
+    static nlohmann::json WithoutTimes(nlohmann::json report) {
+        report.erase("update_us");
+        return report;
     }
 
     test::GameContent content_;
@@ -79,6 +87,66 @@ TEST_F(CliTest, PerfectBotFinishesWithTheExpectedScore) {
     EXPECT_GT(report["frames"].get<int>(), 0);
     for (const char* key : {"median", "p99", "max"})
         EXPECT_GT(report["update_us"][key].get<double>(), 0.0) << key;
+}
+
+TEST_F(CliTest, DieAtMissesThatTileOnce) {
+    // Tile 5 lies at 3.5 s; before it come four landings and the gem at 2.25 s.
+    const nlohmann::json declined = Play("die-at=5");
+    EXPECT_EQ(declined["deaths"], 1);
+    EXPECT_EQ(declined["hits"], 5);
+    EXPECT_NEAR(declined["game_time"].get<double>(), 3.45, 1.0 / 60);
+    EXPECT_EQ(declined["stars"], 1);
+
+    const nlohmann::json revived = Play("die-at=5", "--revive ticket");
+    EXPECT_EQ(revived["deaths"], 1);
+    EXPECT_EQ(revived["hits"], 13);  // the death tile's landing is judged on the revive
+    EXPECT_EQ(revived["max_combo"], 13);
+}
+
+TEST_F(CliTest, TheSameSeedPlaysTheSameRound) {
+    const nlohmann::json first = WithoutTimes(Play("random:11", "--revive ticket"));
+    const nlohmann::json second = WithoutTimes(Play("random:11", "--revive ticket"));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.size(), 9u);
+    int differs = 0;
+    for (const char* seed : {"random:1", "random:2", "random:4"})
+        differs += WithoutTimes(Play(seed, "--revive ticket")) != first ? 1 : 0;
+    EXPECT_GT(differs, 0);  // the seed does steer the bot
+}
+
+TEST_F(CliTest, PlainChartFileAndReportFile) {
+    test::TempDir dir;
+    test::WriteFile(dir / "chart.tsv", test::ChartText({{256, 1000, 0, 2}, {256, 1500, 0, 2}}));
+    const nlohmann::json report =
+        Play("perfect", "--chart " + (dir / "chart.tsv").string(), (dir / "report.json").string());
+    EXPECT_TRUE(report.is_discarded());  // nothing on stdout
+    std::ifstream in(dir / "report.json");
+    const nlohmann::json written = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(written["hits"], 1);
+    EXPECT_EQ(written["score"], 5);
+}
+
+TEST(CliDumpTest, PrintsTheLevelOfAChart) {
+    test::TempDir dir;
+    test::WriteFile(dir / "chart.tsv",
+                    test::ChartText({{256, 2000, 3000, 2}, {356, 4000, 0, 2}, {300, 4500, 0, 4}}));
+    const Outcome run = Cadence("--dump-level " + (dir / "chart.tsv").string());
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json level = nlohmann::json::parse(run.out);
+    EXPECT_EQ(level["count"], 3);
+    EXPECT_EQ(level["road_last_index"], 1);
+    EXPECT_EQ(level["tiles"][0]["jump_time"], 1.0);
+    EXPECT_EQ(level["long_roads"][1]["real_start"], 3.0);
+    EXPECT_EQ(level["long_roads"][1]["real_end"], 19.5);
+    EXPECT_EQ(level["items"][0]["is_hit"], 4);
+
+    test::WriteFile(dir / "bad.tsv", "c\nLine\tStartTime\n256\tnoon\n");
+    const Outcome bad = Cadence("--dump-level " + (dir / "bad.tsv").string(), dir / "errors");
+    EXPECT_NE(bad.status, 0);
+    EXPECT_TRUE(bad.out.empty());
+    std::ifstream errors(dir / "errors");
+    const std::string text((std::istreambuf_iterator<char>(errors)), {});
+    EXPECT_NE(text.find("Want=Single Get=noon"), std::string::npos) << text;
 }
 
 }  // namespace

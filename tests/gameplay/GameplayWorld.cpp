@@ -107,6 +107,7 @@ GameplayWorld::GameplayWorld(bool firstGame) {
     DataManager::ResetProcessState();
     if (!firstGame) DataManager::SetNewHand(1);
     DataManager::SetOpenSettlementCount(firstGame ? 0 : 1);
+    DataManager::MusicDelayTime();  // the first read stores the first-run delay; then ours
     DataManager::SetMusicDelayTime(0);
     ColorMgr::fixedSeed = 7;
     IGameScreens::SetCurrent(&screens);

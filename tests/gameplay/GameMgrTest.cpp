@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "data/DataManager.h"
+#include "gameplay/GameMgr.h"
+#include "gameplay/IGameMusic.h"
+#include "gameplay/IObjItem.h"
+#include "gameplay/IObjRoad.h"
+#include "gameplay/PlayerMgr.h"
+#include "gameplay/RoadMgr.h"
+#include "gameplay/SceneGame.h"
+#include "gameplay/SceneObjMgr.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "tests/gameplay/GameplayWorld.h"
+
+namespace cadence {
+namespace {
+
+using test::Note;
+
+// The silent player, noting when the song was started.
+struct RecordingMusic : IGameMusic {
+    int plays = 0;
+    void PlayMusic(std::string_view name, bool loop) override {
+        ++plays;
+        IGameMusic::PlayMusic(name, loop);
+    }
+};
+
+class GameMgrTest : public ::testing::Test {
+protected:
+    GameMgrTest() { IGameMusic::SetCurrent(&music_); }
+    ~GameMgrTest() override { IGameMusic::SetCurrent(nullptr); }
+
+    GameMgr& game() { return *GameMgr::Instance(); }
+    float clock() { return RoadMgr::Instance()->GameTime; }
+    Transform& carrier() { return PlayerMgr::Instance()->parent->transform(); }
+    void PutBall(float x) {
+        glm::vec3 p = carrier().position();
+        p.x = x;
+        carrier().SetPosition(p);
+    }
+
+    RecordingMusic music_;
+    test::GameplayWorld world_;
+};
+
+TEST_F(GameMgrTest, StartShiftsClockAndMusicByTheDelay) {
+    ASSERT_TRUE(world_.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
+    struct Case {
+        int delayMs;
+        bool playingAtOnce;
+        bool musicAtOnce;
+        int framesToBoth;
+    };
+    // The profile's first-run delay is -100: the clock starts 0.1 s after the music.
+    for (const Case c : {Case{120, true, false, 8}, {-100, false, true, 6}, {0, true, true, 0}}) {
+        SCOPED_TRACE(c.delayMs);
+        DataManager::SetMusicDelayTime(c.delayMs);
+        game().SetState(EGameState::eGameStart);
+        music_.StopMusic();
+        game().StartGame();
+        EXPECT_EQ(game().IsGamePlaying(), c.playingAtOnce);
+        EXPECT_EQ(music_.isMusicPlaying(), c.musicAtOnce);
+        world_.Frames(c.framesToBoth - 1);
+        if (c.framesToBoth > 1) {
+            EXPECT_FALSE(game().IsGamePlaying() && music_.isMusicPlaying());
+        }
+        world_.Frames(1);
+        EXPECT_TRUE(game().IsGamePlaying() && music_.isMusicPlaying());
+    }
+}
+
+TEST_F(GameMgrTest, TileDeathReviveRewindsToTheDeathTile) {
+    ASSERT_TRUE(world_.BuildLevel(1, std::vector<Note>{{300, 1000, 0, 2},
+                                                       {256, 1500, 0, 2},
+                                                       {300, 2300, 0, 2},
+                                                       {320, 3000, 0, 2},
+                                                       {256, 9000, 0, 2}}));
+    world_.Start();
+    const NoteList& tiles = SceneGame::Instance()->mParam.RoadLoadNoteDatas;
+    ASSERT_TRUE(world_.RunUntil([&] { return game().HitNum == 1; }));
+    PutBall(-1.0f);  // the landing on tile 2 (at x 0.32) misses
+    ASSERT_TRUE(world_.RunUntil([&] { return game().DeadCount == 1; }));
+    EXPECT_EQ(game().mEGameState, EGameState::eGameDie);
+    EXPECT_EQ(game().DieNoteData, tiles[2]);
+    EXPECT_FALSE(music_.isMusicPlaying());
+    EXPECT_EQ(game().ComBoNum, 1);
+    const float diedAt = clock();
+    const float z = carrier().position().z;
+    world_.Frames(50);
+    EXPECT_EQ(world_.screens.revives, 0);  // the revive offer waits 1 s
+    EXPECT_FLOAT_EQ(clock(), diedAt);      // everything stands still
+    EXPECT_FLOAT_EQ(carrier().position().z, z);
+    world_.Frames(11);
+    EXPECT_EQ(world_.screens.revives, 1);
+
+    game().GameRevive();
+    EXPECT_EQ(game().mEGameState, EGameState::eGameRevive);
+    for (std::size_t i = 2; i <= 3; ++i)
+        EXPECT_FLOAT_EQ(tiles[i]->roadObj->transform().position().x, 0.0f) << i;
+    EXPECT_EQ(carrier().position(), tiles[2]->roadObj->transform().position());
+    ASSERT_TRUE(world_.screens.countDown);
+    world_.screens.countDown();  // the player taps the resume overlay
+    EXPECT_FLOAT_EQ(clock(), 2.3f);
+    EXPECT_FLOAT_EQ(music_.musicTime(), 2.3f);
+    EXPECT_TRUE(music_.isMusicPlaying());
+    EXPECT_TRUE(game().IsGamePlaying());
+    EXPECT_EQ(game().ComBoNum, 2);  // the landing on the death tile, judged now
+    EXPECT_EQ(game().HitNum, 2);
+    ASSERT_TRUE(world_.RunUntil([&] { return game().HitNum == 3; }));
+    EXPECT_EQ(game().DeadCount, 1);
+}
+
+TEST_F(GameMgrTest, BarrierDeathReviveClearsWhatIsAhead) {
+    ASSERT_TRUE(world_.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2},
+                                                       {256, 2000, 0, 5},
+                                                       {256, 2200, 0, 0},
+                                                       {256, 2900, 0, 0},
+                                                       {256, 3100, 0, 0},
+                                                       {256, 9000, 0, 2}}));
+    world_.Start();
+    ASSERT_TRUE(world_.RunUntil([&] { return game().DeadCount == 1; }));
+    const IScene::SceneParam& param = SceneGame::Instance()->mParam;
+    EXPECT_EQ(game().DieNoteData, param.BarrierNoteDatas[0]);
+    const float diedAt = clock();
+    world_.Frames(61);
+    game().GameRevive();
+    EXPECT_FALSE(param.BarrierNoteDatas[0]->itemObj->gameObject().activeSelf());
+    EXPECT_FALSE(param.ItemNoteDatas[0]->itemObj->gameObject().activeSelf());
+    EXPECT_FALSE(param.ItemNoteDatas[1]->itemObj->gameObject().activeSelf());
+    EXPECT_TRUE(param.ItemNoteDatas[2]->itemObj->gameObject().activeSelf());
+    EXPECT_TRUE(PlayerMgr::Instance()->player->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(carrier().position().x, 0.0f);
+    world_.screens.countDown();
+    EXPECT_FLOAT_EQ(clock(), diedAt);  // no rewind after a barrier
+    EXPECT_TRUE(game().IsGamePlaying());
+    ASSERT_TRUE(world_.RunUntil([&] { return clock() > 3.2f; }));
+    EXPECT_EQ(game().HitNum, 1);  // only the item beyond the cleared second
+}
+
+TEST_F(GameMgrTest, EndOfTheRoadAndDeclinedReviveEndTheRound) {
+    ASSERT_TRUE(world_.BuildLevel(2, std::vector<Note>{{256, 1000, 0, 2}, {256, 1500, 0, 2}}));
+    world_.Start();
+    ASSERT_TRUE(world_.RunUntil([&] { return world_.screens.results == 1; }, 3000));
+    EXPECT_TRUE(world_.screens.lastResultEnd);
+    EXPECT_TRUE(game().IsGameOver());
+    EXPECT_FALSE(music_.isMusicPlaying());
+    EXPECT_EQ(game().CoinCount, 5 * 3);  // difficulty 1: five end coins worth 3 each
+    // The box sits 2.5 s of road into the end road, plus 25 units.
+    EXPECT_NEAR(carrier().position().z, (16.5f - 12) * 10 + 25 + 25, 1.0f);
+
+    game().GameOver(false);
+    EXPECT_EQ(world_.screens.results, 2);
+    EXPECT_FALSE(world_.screens.lastResultEnd);
+}
+
+TEST(EndRoadTest, LayoutFollowsTheDifficulty) {
+    for (const auto& [song, coins, boxZ] : {std::tuple{1, 5, 25.0f}, {3, 10, 35.0f}}) {
+        SCOPED_TRACE(song);
+        test::GameplayWorld world;
+        ASSERT_TRUE(world.BuildLevel(song, std::vector<Note>{{256, 1000, 0, 2}}));
+        SceneObjMgr::Instance()->SetEndRoad(true, {0.0f, 0.0f, 100.0f}, 0.0f);
+        world.Frames(1);
+        GameObject* end = SceneObjMgr::Instance()->EndRoad.Get();
+        ASSERT_TRUE(end && end->activeSelf());
+        int active = 0;
+        GameObject* row = end->FindChild("model/Coin");
+        for (std::size_t i = 0; i < row->childCount(); ++i)
+            active += row->child(i)->activeSelf() ? 1 : 0;
+        EXPECT_EQ(active, coins);
+        EXPECT_FLOAT_EQ(end->FindChild("model/Box/GameOver")->transform().localPosition().z, boxZ);
+        EXPECT_FLOAT_EQ(end->FindChild("model")->transform().localPosition().z, 25.0f);
+    }
+}
+
+TEST_F(GameMgrTest, ApplicationPausePausesOnlyAfterTheFirstGame) {
+    ASSERT_TRUE(world_.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
+    world_.Start();
+    game().OnApplicationPause(true);
+    EXPECT_EQ(game().mEGameState, EGameState::eGamePaused);
+    EXPECT_FALSE(music_.isMusicPlaying());
+    game().GameUnPause();
+    EXPECT_TRUE(game().IsGamePlaying());
+    EXPECT_TRUE(music_.isMusicPlaying());
+
+    DataManager::SetOpenSettlementCount(0);
+    game().OnApplicationPause(true);
+    EXPECT_TRUE(game().IsGamePlaying());
+}
+
+TEST_F(GameMgrTest, CameraFollowsTheBallExceptWhileDead) {
+    ASSERT_TRUE(world_.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
+    GameObject* camera = SceneObjMgr::Instance()->MainCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    const float offsetZ = SceneObjMgr::Instance()->OffsetCameraZ;
+    world_.Start();
+    PutBall(1.0f);
+    world_.Frames(30);
+    const glm::vec3 c = camera->transform().position();
+    EXPECT_NEAR(c.z, carrier().position().z + offsetZ, 1e-3);
+    EXPECT_GT(c.x, 0.1f);  // easing towards the ball's side
+    EXPECT_LT(c.x, 1.0f);
+    game().SetState(EGameState::eGameDie);
+    PutBall(-1.0f);
+    world_.Frames(10);
+    EXPECT_EQ(camera->transform().position(), c);
+}
+
+}  // namespace
+}  // namespace cadence
