@@ -42,12 +42,6 @@ Biquad Biquad::HighShelf(double hz, double q, double gainDb) {
                   2 * ((A - 1) - (A + 1) * c), (A + 1) - (A - 1) * c - s);
 }
 
-Biquad Biquad::Peak(double hz, double q, double gainDb) {
-    const auto [c, a] = AnglesFor(hz, q);
-    const double A = std::pow(10.0, gainDb / 40.0);
-    return Biquad(1 + a * A, -2 * c, 1 - a * A, 1 + a / A, -2 * c, 1 - a / A);
-}
-
 Biquad Biquad::FromCoefficients(double b0, double b1, double b2, double a0, double a1, double a2) {
     return Biquad(b0, b1, b2, a0, a1, a2);
 }

@@ -9,13 +9,11 @@ public:
     static Biquad HighPass(double hz, double q);
     static Biquad LowPass(double hz, double q);
     static Biquad HighShelf(double hz, double q, double gainDb);
-    static Biquad Peak(double hz, double q, double gainDb);
     // Any section from its coefficients (b over a, normalised by a0 here).
     static Biquad FromCoefficients(double b0, double b1, double b2, double a0, double a1,
                                    double a2);
 
     float Process(float in);
-    void Reset() { z1_ = z2_ = 0.0; }
 
 private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2);

@@ -13,8 +13,6 @@ public:
 
     // Pulse width of Square, 0.05 to 0.95 (0.5 is a square).
     void SetPulseWidth(double width);
-    void SetPhase(double phase) { phase_ = phase; }
-    double Phase() const { return phase_; }
 
     // The next sample at frequency hz, optionally with a phase offset in cycles (for FM).
     float Next(double hz, double phaseOffset = 0.0);

@@ -34,14 +34,8 @@ float Svf::Process(float in) {
             return static_cast<float>(v1);
         case Mode::HighPass:
             return static_cast<float>(in - k_ * v1 - v2);
-        case Mode::Notch:
-            return static_cast<float>(in - k_ * v1);
     }
     return in;
-}
-
-void Svf::Reset() {
-    ic1_ = ic2_ = 0.0;
 }
 
 }  // namespace cadence::synth

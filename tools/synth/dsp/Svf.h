@@ -6,14 +6,13 @@ namespace cadence::synth {
 // cutoff changes, which the filter envelopes and section sweeps rely on.
 class Svf {
 public:
-    enum class Mode { LowPass, BandPass, HighPass, Notch };
+    enum class Mode { LowPass, BandPass, HighPass };
 
     explicit Svf(Mode mode = Mode::LowPass);
 
     // resonance 0 (no peak, Q 0.5) to just below 1 (self-oscillation).
     void Set(double cutoffHz, double resonance);
     float Process(float in);
-    void Reset();
 
 private:
     Mode mode_;

@@ -290,13 +290,12 @@ private:
         }
     }
 
-    // Two passes: the limiter takes a little loudness away, so the gain is corrected once
-    // after it.
+    // The limiter takes a little loudness away, so the gain is corrected after it, twice.
     AudioBuffer Normalise(const AudioBuffer& master) const {
         const Limiter limiter({options_.ceiling, 0.003, 0.08});
         double gainDb = options_.targetLufs - Loudness::IntegratedLufs(master);
         AudioBuffer out;
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < 3; ++pass) {
             out = master;
             out.Scale(DbToGain(gainDb));
             limiter.Process(out);

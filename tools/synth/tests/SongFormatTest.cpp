@@ -167,9 +167,9 @@ TEST(Arranger, SwingDelaysOffBeats) {
 TEST(Arranger, HeldNotesRestrikeOnChordChange) {
     const Timeline timeline = Arranger::Arrange(Parse("section a 1 chords=two\n  bass held\n"));
     ASSERT_EQ(timeline.notes.size(), 2u);
-    EXPECT_EQ(timeline.notes[0].midi, 24);  // C1
+    EXPECT_EQ(timeline.notes[0].midi, 36);  // C2
     EXPECT_EQ(timeline.notes[0].end, timeline.notes[1].start);
-    EXPECT_EQ(timeline.notes[1].midi, 31);  // G1
+    EXPECT_EQ(timeline.notes[1].midi, 43);  // G2
     EXPECT_EQ(timeline.notes[1].end, timeline.musicEnd);
     ASSERT_EQ(timeline.chords.size(), 2u);
     EXPECT_EQ(timeline.chords[1].symbol, "G");

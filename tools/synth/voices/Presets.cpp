@@ -61,7 +61,7 @@ const std::map<std::string, Factory>& Table() {
          }},
         {"bass_sub",
          [] {
-             return Tone("bass", 1, [](TonePatch& p) {
+             return Tone("bass", 2, [](TonePatch& p) {
                  p.wave1 = Wave::Sine;
                  p.wave2 = Wave::Triangle;
                  p.level2 = 0.15;
@@ -74,7 +74,7 @@ const std::map<std::string, Factory>& Table() {
          }},
         {"bass_reese",
          [] {
-             return Tone("bass", 1, [](TonePatch& p) {
+             return Tone("bass", 2, [](TonePatch& p) {
                  p.wave1 = Wave::Saw;
                  p.wave2 = Wave::Saw;
                  p.level2 = 1.0;
@@ -133,7 +133,7 @@ const std::map<std::string, Factory>& Table() {
          }},
         {"bass_growl",
          [] {
-             return Tone("bass", 1, [](TonePatch& p) {
+             return Tone("bass", 2, [](TonePatch& p) {
                  p.wave1 = Wave::Saw;
                  p.wave2 = Wave::Square;
                  p.level2 = 0.8;
@@ -469,13 +469,6 @@ bool Presets::IsParam(const std::string& key) {
         "detune", "tune", "length", "vibrato", "tone",   "fenvdecay", "gain",    "pan",
         "octave", "verb", "delay",  "duck",    "chorus", "lowcut",    "highcut", "role"};
     return kKeys.contains(key);
-}
-
-std::vector<std::string> Presets::Names() {
-    std::vector<std::string> names;
-    for (const auto& [name, factory] : Table())
-        names.push_back(name);
-    return names;
 }
 
 Instrument Presets::Make(const std::string& name,

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "tools/synth/voices/Instrument.h"
 
@@ -11,8 +10,8 @@ namespace cadence::synth {
 // The named instruments a track can use, and the track parameters that adjust them.
 //
 // Parameters shaping the instrument: cutoff (Hz), reso (0..1), env (filter envelope octaves),
-// attack, decay, sustain, release (s / level), drive, detune (unison cents), tune (drums: pitch
-// factor; others: semitones), length (drum decay factor), vibrato (cents), tone (drums).
+// fenvdecay (s), attack, decay, sustain, release (s / level), drive, detune (unison cents),
+// vibrato (cents); for drums tune (pitch factor), length (decay factor), tone and drive.
 // Mixer parameters: gain (dB), pan (-1..1), octave, verb, delay, duck, chorus (0..1 amounts),
 // lowcut, highcut (Hz), role (overrides the preset's role).
 class Presets {
@@ -20,7 +19,6 @@ public:
     static bool Exists(const std::string& name);
     static bool IsDrum(const std::string& name);
     static bool IsParam(const std::string& key);
-    static std::vector<std::string> Names();
 
     // The preset with the track's parameters applied. Unknown names give a sine.
     static Instrument Make(const std::string& name,
