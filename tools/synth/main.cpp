@@ -73,6 +73,7 @@ int RenderSong(const SongArgs& args) {
     }
     SongRenderer::Options options;
     options.loop = args.loop;
+    options.measureTracks = args.analyse;
     const SongRenderer::Result result = SongRenderer::Render(song, options);
     const std::string name =
         args.name.empty() ? std::filesystem::path(args.file).stem().string() : args.name;

@@ -54,7 +54,10 @@ float Oscillator::Next(double hz, double phaseOffset) {
             out = 4.0 * std::fabs(t - 0.5) - 1.0;
             break;
     }
-    phase_ = Wrap(phase_ + hz / kSampleRate);
+    // A conditional subtraction instead of floor(): this runs for every oscillator sample.
+    phase_ += hz / kSampleRate;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+    if (phase_ >= 1.0) phase_ = Wrap(phase_);
     return static_cast<float>(out);
 }
 

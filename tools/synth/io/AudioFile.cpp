@@ -42,7 +42,7 @@ std::vector<std::uint8_t> AudioFile::EncodeMp3(const AudioBuffer& audio, int kbp
     lame_set_out_samplerate(lame.get(), kSampleRate);
     lame_set_brate(lame.get(), kbps);
     lame_set_mode(lame.get(), JOINT_STEREO);
-    lame_set_quality(lame.get(), 3);
+    lame_set_quality(lame.get(), 5);
     lame_set_bWriteVbrTag(lame.get(), 1);
     if (lame_init_params(lame.get()) < 0) {
         Log::Error("lame: invalid encoder settings");

@@ -76,7 +76,7 @@ public:
             ApplyFades(master);
         }
         SongRenderer::Result result;
-        const double mixPower = Power(master);
+        const double mixPower = options_.measureTracks ? Power(master) : 1.0;
         for (double power : trackPower_)
             result.trackLevels.push_back(
                 10.0 * std::log10(std::max(power, 1e-20) / std::max(mixPower, 1e-20)));
@@ -145,7 +145,7 @@ private:
             bus.left[i] *= gainLeft * d;
             bus.right[i] *= gainRight * d;
         }
-        trackPower_.push_back(Power(bus));
+        if (options_.measureTracks) trackPower_.push_back(Power(bus));
         const bool drum = info.instrument.drum;
         (drum ? drums_ : music_).MixIn(bus, 0);
         if (const double verb = Param(spec, "verb", 0.0); verb > 0.0)
