@@ -18,7 +18,7 @@ public:
         // the bar line, so the file can repeat seamlessly.
         bool loop = false;
         double targetLufs = -14.0;
-        float ceiling = 0.841f;  // -1.5 dBFS, leaving room for the overshoot of lossy coding
+        float ceiling = 0.841f;      // -1.5 dBFS, leaving room for the overshoot of lossy coding
         bool measureTracks = false;  // fill Result::trackLevels (a pass over every track)
     };
 
