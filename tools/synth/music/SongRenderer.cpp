@@ -111,7 +111,7 @@ private:
 
     void RenderTrack(std::size_t index) {
         const Timeline::TrackInfo& info = timeline_.tracks[index];
-        const Song::Track& spec = song_.tracks[index];
+        const Song::Track& source = song_.tracks[index];
         AudioBuffer bus(frames_);
         std::uint64_t count = 0;
         for (const Timeline::Note& note : timeline_.notes) {
@@ -127,19 +127,19 @@ private:
         }
         bus.Resize(frames_);
 
-        if (const double lowCut = Param(spec, "lowcut", 0.0); lowCut > 0.0)
+        if (const double lowCut = Param(source, "lowcut", 0.0); lowCut > 0.0)
             Filter(bus, Biquad::HighPass(lowCut, 0.707));
-        if (const double highCut = Param(spec, "highcut", 0.0); highCut > 0.0)
+        if (const double highCut = Param(source, "highcut", 0.0); highCut > 0.0)
             Filter(bus, Biquad::LowPass(highCut, 0.707));
-        if (const double chorus = Param(spec, "chorus", 0.0); chorus > 0.0)
+        if (const double chorus = Param(source, "chorus", 0.0); chorus > 0.0)
             Chorus({chorus, 0.35, 0.003, 0.012}).Process(bus);
 
-        const double pan = std::clamp(Param(spec, "pan", 0.0), -1.0, 1.0);
+        const double pan = std::clamp(Param(source, "pan", 0.0), -1.0, 1.0);
         const double angle = (pan + 1.0) * std::numbers::pi / 4.0;
-        const float gain = DbToGain(Param(spec, "gain", 0.0));
+        const float gain = DbToGain(Param(source, "gain", 0.0));
         const float gainLeft = gain * static_cast<float>(std::cos(angle) * std::numbers::sqrt2);
         const float gainRight = gain * static_cast<float>(std::sin(angle) * std::numbers::sqrt2);
-        const float duck = static_cast<float>(Param(spec, "duck", 0.0));
+        const float duck = static_cast<float>(Param(source, "duck", 0.0));
         for (std::size_t i = 0; i < frames_; ++i) {
             const float d = 1.0f - duck * (1.0f - duck_[i]);
             bus.left[i] *= gainLeft * d;
@@ -148,9 +148,9 @@ private:
         if (options_.measureTracks) trackPower_.push_back(Power(bus));
         const bool drum = info.instrument.drum;
         (drum ? drums_ : music_).MixIn(bus, 0);
-        if (const double verb = Param(spec, "verb", 0.0); verb > 0.0)
+        if (const double verb = Param(source, "verb", 0.0); verb > 0.0)
             reverbSend_.MixIn(bus, 0, static_cast<float>(verb));
-        if (const double echo = Param(spec, "delay", 0.0); echo > 0.0)
+        if (const double echo = Param(source, "delay", 0.0); echo > 0.0)
             delaySend_.MixIn(bus, 0, static_cast<float>(echo));
     }
 

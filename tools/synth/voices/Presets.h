@@ -12,7 +12,8 @@ namespace cadence::synth {
 // Parameters shaping the instrument: cutoff (Hz), reso (0..1), env (filter envelope octaves),
 // fenvdecay (s), attack, decay, sustain, release (s / level), drive, detune (unison cents),
 // vibrato (cents); for drums tune (pitch factor), length (decay factor), tone and drive.
-// Mixer parameters: gain (dB), pan (-1..1), octave, verb, delay, duck, chorus (0..1 amounts),
+// Mixer parameters: gain (dB), pan (-1..1), octave (register of riffs and chords; melodies are
+// absolute), verb, delay, duck, chorus (0..1 amounts),
 // lowcut, highcut (Hz), role (overrides the preset's role).
 class Presets {
 public:
