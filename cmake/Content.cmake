@@ -7,3 +7,11 @@ add_custom_target(cadence_pack ALL
           ${CADENCE_CONTENT_DIR}/Resources
   COMMENT "Packing resources into ${CADENCE_CONTENT_DIR}"
   VERBATIM)
+
+# What the content server serves besides song audio: the review-state file (naming this
+# version) and the advertisement-revenue thresholds, whose default copy also ships in
+# Resources/LocalData.
+configure_file(${CMAKE_SOURCE_DIR}/assets/server/marivel/isReview_GP.json.in
+               ${CADENCE_CONTENT_DIR}/server/marivel/isReview_GP.json @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/assets/resources/LocalData/Orvanta.json
+               ${CADENCE_CONTENT_DIR}/server/android/public/Orvanta.json.txt COPYONLY)

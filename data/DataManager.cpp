@@ -1,7 +1,11 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
+
+#include "data/LanguagesManager.h"
 #include "data/ShortDate.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace cadence {
@@ -119,6 +123,25 @@ void DataManager::SetMusicDelayTime(int ms) {
 }
 int DataManager::SetVlaue() {
     return Store().GetInt("SetVlaue", 0);
+}
+
+std::string DataManager::Language() {
+    std::string stored = Store().GetString("Language");
+    if (!stored.empty()) return stored;
+    std::string device = Device::LanguageName();
+    if (device == "Chinese") device = "ChineseSimplified";
+    const std::vector<std::string>& supported = LanguagesManager::Instance().SupportedList();
+    if (std::find(supported.begin(), supported.end(), device) != supported.end()) return device;
+    return "English";
+}
+void DataManager::SetLanguage(const std::string& name) {
+    Store().SetString("Language", name);
+}
+LangEnum DataManager::SystemLanguage() {
+    const std::string name = Language();
+    if (const std::optional<LangEnum> language = ParseLangEnum(name)) return *language;
+    Log::Error("Language \"" + name + "\" is not a language the game knows; using English.");
+    return LangEnum::English;
 }
 
 int DataManager::LastSongID() {

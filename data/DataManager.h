@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "data/LangEnum.h"
+
 namespace cadence {
 
 class SongData;
@@ -45,6 +47,13 @@ public:
     static int MusicDelayTime();
     static void SetMusicDelayTime(int milliseconds);
     static int SetVlaue();
+
+    // The chosen language's name; with none stored, the device language when the language
+    // table offers it ("Chinese" read as "ChineseSimplified"), else "English".
+    static std::string Language();
+    static void SetLanguage(const std::string& name);
+    // Language() as a language; a stored name that is none reads as English (logged).
+    static LangEnum SystemLanguage();
 
     static int LastSongID();
     static void SetLastSongID(int id);

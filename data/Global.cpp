@@ -144,6 +144,22 @@ std::string Global::GetBase64Name(std::string_view text) {
     return GameUtility::GetBase64Name(text);
 }
 
+bool Global::IsArabic(std::string_view text) {
+    // In UTF-8, U+0600..U+06FF are exactly the lead bytes D8..DB with one continuation byte,
+    // and U+0800..U+08FF are E0 A0..A3 with one more; no decoding needed.
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continues = [&](std::size_t i) {
+        return i < text.size() && (byte(i) & 0xC0) == 0x80;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (byte(i) >= 0xD8 && byte(i) <= 0xDB && continues(i + 1)) return true;
+        if (byte(i) == 0xE0 && i + 1 < text.size() && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xA3 &&
+            continues(i + 2))
+            return true;
+    }
+    return false;
+}
+
 std::string Global::InvariantCultureToString(double value) {
     return FormatArgument(value);
 }

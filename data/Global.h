@@ -29,6 +29,9 @@ public:
     static void SendMessage(std::string_view name, std::optional<bool> data = std::nullopt);
 
     static std::string GetBase64Name(std::string_view text);
+    // True when the UTF-8 text holds a character of the Arabic blocks (U+0600..U+06FF or
+    // U+0800..U+08FF).
+    static bool IsArabic(std::string_view text);
     static std::string InvariantCultureToString(double value);
 
     // An entry of a JSON object converted to the wanted type, or the default when the

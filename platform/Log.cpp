@@ -10,12 +10,13 @@ namespace cadence {
 namespace {
 
 struct LogState {
+    std::shared_ptr<spdlog::sinks::sink> stderrSink;
     std::shared_ptr<spdlog::sinks::sink> fileSink;
     std::shared_ptr<spdlog::logger> logger;
     Log::Observer observer;
 
     LogState() {
-        auto stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_st>();
+        stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_st>();
         logger = std::make_shared<spdlog::logger>("cadence", stderrSink);
         logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
         logger->set_level(spdlog::level::trace);
@@ -78,6 +79,10 @@ void Log::CloseFile() {
     auto& sinks = state.logger->sinks();
     std::erase(sinks, state.fileSink);
     state.fileSink.reset();
+}
+
+void Log::SetConsole(bool enabled) {
+    State().stderrSink->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
 void Log::SetObserver(Observer observer) {

@@ -21,6 +21,10 @@ public:
     static bool OpenFile(const std::filesystem::path& file);
     static void CloseFile();
 
+    // Whether messages reach stderr (on by default). Command-line tools that print their
+    // own diagnostics turn it off; the file and the observer still see every message.
+    static void SetConsole(bool enabled);
+
     // Sees every message after it is written; for tests and diagnostics overlays. One at a
     // time; pass an empty function to remove it.
     using Observer = std::function<void(Level, std::string_view)>;

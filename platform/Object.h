@@ -50,8 +50,6 @@ public:
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId id() const { return id_; }
-    // True from the moment destruction is requested until the object is gone.
-    virtual bool isBeingDestroyed() const { return false; }
     void Reset() { id_ = {}; }
 
     bool operator==(const Handle&) const = default;

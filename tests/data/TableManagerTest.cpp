@@ -3,26 +3,19 @@
 #include <climits>
 #include <string>
 
-#include "content/Encryption.h"
 #include "data/ActorData.h"
-#include "data/Const.h"
-#include "data/GameUtility.h"
 #include "data/ItemDataManager.h"
 #include "data/OutfitDataManager.h"
 #include "data/RoadDataManager.h"
 #include "data/TaskDataManager.h"
 #include "platform/Preferences.h"
+#include "tests/data/SealedTable.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
 namespace {
 
-// A table asset as the pipeline packs it: encrypted, under its hashed name.
-std::pair<std::string, std::string> SealedTable(const std::string& name, const std::string& text) {
-    const Bytes sealed = Encryption::Encrypt(Crypto::View(text), Const::EncryptionKey());
-    return {"Tables/" + GameUtility::GetBase64Name(name),
-            std::string(sealed.begin(), sealed.end())};
-}
+using test::SealedTable;
 
 constexpr const char* kBalls =
     "id\tname\tmodel\tunlock\tprice\ticon\tgrade\n"

@@ -62,5 +62,24 @@ TEST(LogFileTest, MessagesReachTheFileInTheDataFolder) {
     EXPECT_NE(text.str().find("the profile is damaged"), std::string::npos);
 }
 
+TEST(LogFileTest, ConsoleCanBeSilencedWithoutLosingMessages) {
+    test::TestEngine engine;
+    test::LogCapture capture;
+    ::testing::internal::CaptureStderr();
+    Log::SetConsole(false);
+    Log::Error("kept off the console");
+    Log::SetConsole(true);
+    Log::Error("back on the console");
+    const std::string console = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(console.find("kept off the console"), std::string::npos);
+    EXPECT_NE(console.find("back on the console"), std::string::npos);
+    EXPECT_TRUE(capture.Contains("kept off the console"));
+    std::ifstream in(engine.dataDir() / "cadence.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("kept off the console"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace cadence

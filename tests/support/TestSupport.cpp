@@ -34,6 +34,10 @@ TestEngine::TestEngine(const ResourceFiles& resources) : dataDir_(dir_ / "data")
     engine_ = std::make_unique<Engine>(EngineConfig{dir_ / "content", dataDir_});
 }
 
+TestEngine::TestEngine(const std::filesystem::path& contentDir)
+    : dataDir_(dir_ / "data"),
+      engine_(std::make_unique<Engine>(EngineConfig{contentDir, dataDir_})) {}
+
 void TestEngine::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i)
         engine_->RunFrame(dt);

@@ -32,6 +32,8 @@ class TestEngine {
 public:
     using ResourceFiles = std::vector<std::pair<std::string, std::string>>;
     explicit TestEngine(const ResourceFiles& resources = {});
+    // An engine over an existing content folder (the packed build content), read as it is.
+    explicit TestEngine(const std::filesystem::path& contentDir);
     Engine& operator*() { return *engine_; }
     Engine* operator->() { return engine_.get(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -1,0 +1,193 @@
+// cadence_synth: renders the game's songs and sound effects from source.
+//
+//   cadence_synth song assets/songs/neon_avenue.song --mp3 out.mp3 --events out.events.json
+//   cadence_synth song assets/songs/guide_music.song --loop --ogg guide_music.ogg
+//   cadence_synth effect coin --ogg coin.ogg
+//   cadence_synth effects
+//   cadence_synth analyse out.mp3 --bpm 100
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "tools/synth/analysis/OnsetAnalysis.h"
+#include "tools/synth/dsp/Loudness.h"
+#include "tools/synth/io/AudioFile.h"
+#include "tools/synth/music/EventFile.h"
+#include "tools/synth/music/SongParser.h"
+#include "tools/synth/music/SongRenderer.h"
+#include "tools/synth/sfx/SoundEffects.h"
+
+namespace {
+
+using namespace cadence;
+using namespace cadence::synth;
+
+std::uint32_t Serial(const std::string& name) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a: a fixed stream serial per file
+    for (unsigned char c : name)
+        hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    return AudioFile::Write(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void PrintRhythm(const AudioBuffer& audio, double bpm, double swing, int swingSteps) {
+    const OnsetAnalysis::Report rhythm = OnsetAnalysis::Analyse(audio, bpm, swing, swingSteps);
+    std::printf(
+        "  onsets %zu, tempo estimate %.2f BPM, median grid offset %.2f ms, within 10 ms %.1f %%\n",
+        rhythm.onsets.size(), rhythm.estimatedBpm, rhythm.medianOffsetMs,
+        100.0 * rhythm.withinTenMs);
+}
+
+struct SongArgs {
+    std::string file;
+    std::string name;
+    std::vector<std::string> mp3;
+    std::string ogg, wav, events;
+    bool loop = false;
+    int kbps = 192;
+    bool analyse = false;
+};
+
+int RenderSong(const SongArgs& args) {
+    std::ifstream in(args.file, std::ios::binary);
+    if (!in) {
+        Log::Error("cannot read " + args.file);
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Song song;
+    try {
+        song = SongParser::Parse(text.str(), args.file);
+    } catch (const SongParser::Error& error) {
+        Log::Error(error.what());
+        return 1;
+    }
+    SongRenderer::Options options;
+    options.loop = args.loop;
+    options.measureTracks = args.analyse;
+    const SongRenderer::Result result = SongRenderer::Render(song, options);
+    const std::string name =
+        args.name.empty() ? std::filesystem::path(args.file).stem().string() : args.name;
+
+    bool ok = true;
+    if (!args.mp3.empty()) {
+        const std::vector<std::uint8_t> mp3 = AudioFile::EncodeMp3(result.audio, args.kbps);
+        ok = !mp3.empty();
+        for (const std::string& path : args.mp3)
+            ok = ok && AudioFile::Write(path, mp3);
+    }
+    if (!args.ogg.empty()) {
+        const auto ogg = AudioFile::EncodeOgg(result.audio, 0.5f, song.title, Serial(name));
+        ok = ok && !ogg.empty() && AudioFile::Write(args.ogg, ogg);
+    }
+    if (!args.wav.empty())
+        ok = ok && AudioFile::Write(args.wav, AudioFile::EncodeWav(result.audio));
+    if (!args.events.empty())
+        ok = ok && WriteText(args.events,
+                             EventFile::Write(name, song, result.timeline, result.audio.Frames()));
+    std::printf("%s: %s, %.0f BPM, %d bars, %.1f s, %.1f LUFS, peak %.1f dBFS, %zu notes\n",
+                name.c_str(), song.key.c_str(), song.tempo, song.TotalBars(),
+                static_cast<double>(result.audio.Frames()) / kSampleRate, result.lufs,
+                result.peakDb, result.timeline.notes.size());
+    if (args.analyse) {
+        PrintRhythm(result.audio, song.tempo, song.swing, song.swingSteps);
+        std::printf("  track levels (dB against the mix):");
+        for (std::size_t i = 0; i < song.tracks.size(); ++i)
+            std::printf(" %s %.1f", song.tracks[i].name.c_str(), result.trackLevels[i]);
+        std::printf("\n");
+    }
+    return ok ? 0 : 1;
+}
+
+int RenderEffect(const std::string& name, const std::string& ogg, const std::string& wav,
+                 const std::string& note) {
+    const auto audio = SoundEffects::Render(name);
+    if (!audio) {
+        Log::Error("unknown effect: " + name);
+        return 1;
+    }
+    bool ok = true;
+    if (!ogg.empty()) {
+        const auto bytes = AudioFile::EncodeOgg(*audio, 0.5f, name, Serial(name));
+        ok = !bytes.empty() && AudioFile::Write(ogg, bytes);
+    }
+    if (!wav.empty()) ok = ok && AudioFile::Write(wav, AudioFile::EncodeWav(*audio));
+    if (!note.empty()) {
+        const long beat = std::lround(SoundEffects::kCalibrationBeat * kSampleRate);
+        std::ostringstream json;
+        json << "{\n\"name\": \"" << name << "\",\n\"sampleRate\": " << kSampleRate
+             << ",\n\"length\": " << SoundEffects::kCalibrationLength
+             << ",\n\"beat\": " << SoundEffects::kCalibrationBeat << ",\n\"beatSample\": " << beat
+             << "\n}\n";
+        ok = ok && WriteText(note, json.str());
+    }
+    return ok ? 0 : 1;
+}
+
+int Analyse(const std::string& file, double bpm, double swing, int swingUnit) {
+    const auto audio = AudioFile::DecodeMp3(file);
+    if (!audio) return 1;
+    std::printf("%s: %.1f s, %.1f LUFS, peak %.1f dBFS, first rise at %.4f s\n", file.c_str(),
+                static_cast<double>(audio->Frames()) / kSampleRate,
+                Loudness::IntegratedLufs(*audio), Loudness::PeakDbfs(*audio),
+                static_cast<double>(OnsetAnalysis::FirstRise(*audio, 0.1f)) / kSampleRate);
+    PrintRhythm(*audio, bpm, swing, swingUnit == 8 ? 2 : 1);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"cadence_synth - renders the game's music and sound effects"};
+    app.require_subcommand(1);
+
+    SongArgs song;
+    CLI::App* songCommand = app.add_subcommand("song", "Render a .song file");
+    songCommand->add_option("file", song.file, "The .song source")->required();
+    songCommand->add_option("--name", song.name, "Name in the event file (default: file stem)");
+    songCommand->add_option("--mp3", song.mp3, "MP3 output (may be given more than once)");
+    songCommand->add_option("--ogg", song.ogg, "Ogg Vorbis output");
+    songCommand->add_option("--wav", song.wav, "WAV output");
+    songCommand->add_option("--events", song.events, "Note-event file (JSON)");
+    songCommand->add_option("--kbps", song.kbps, "MP3 bit rate")->capture_default_str();
+    songCommand->add_flag("--loop", song.loop, "Fold the tail onto the start for a seamless loop");
+    songCommand->add_flag("--analyse", song.analyse, "Print onset and tempo measurements");
+
+    std::string effectName, effectOgg, effectWav, effectNote;
+    CLI::App* effectCommand = app.add_subcommand("effect", "Render a sound effect");
+    effectCommand->add_option("name", effectName, "Effect name")->required();
+    effectCommand->add_option("--ogg", effectOgg, "Ogg Vorbis output");
+    effectCommand->add_option("--wav", effectWav, "WAV output");
+    effectCommand->add_option("--note", effectNote, "JSON note with the calibration beat time");
+
+    CLI::App* listCommand = app.add_subcommand("effects", "List the effect names");
+
+    std::string analyseFile;
+    double bpm = 120.0, swing = 0.0;
+    int swingUnit = 16;
+    CLI::App* analyseCommand = app.add_subcommand("analyse", "Loudness and rhythm of an MP3 file");
+    analyseCommand->add_option("file", analyseFile)->required();
+    analyseCommand->add_option("--bpm", bpm)->required();
+    analyseCommand->add_option("--swing", swing);
+    analyseCommand->add_option("--swing-unit", swingUnit);
+
+    CLI11_PARSE(app, argc, argv);
+    if (songCommand->parsed()) return RenderSong(song);
+    if (effectCommand->parsed()) return RenderEffect(effectName, effectOgg, effectWav, effectNote);
+    if (listCommand->parsed()) {
+        for (const std::string& name : SoundEffects::Names())
+            std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    if (analyseCommand->parsed()) return Analyse(analyseFile, bpm, swing, swingUnit);
+    return 1;
+}
