@@ -11,7 +11,7 @@
 #include "data/ItemDataManager.h"
 #include "data/RoadDataManager.h"
 #include "data/SongData.h"
-#include "data/TableParser.h"
+#include "data/SongDataManager.h"
 #include "gameplay/ColorMgr.h"
 #include "gameplay/ISongResources.h"
 #include "platform/Engine.h"
@@ -52,6 +52,12 @@ bool WriteReport(const std::string& target, const std::string& text) {
 
 }  // namespace
 
+int ListSongs() {
+    for (const auto& [id, song] : SongDataManager::Instance().SondIdDic)
+        std::cout << id << '\t' << song->Name << '\n';
+    return 0;
+}
+
 int RunRound(Engine& engine, const RoundOptions& options) {
     // Headless runs are repeatable: the colour theme is drawn from a fixed seed.
     ColorMgr::fixedSeed = 1;
@@ -67,13 +73,10 @@ int RunRound(Engine& engine, const RoundOptions& options) {
         chart.emplace(text.str());
         ISongResources::SetCurrent(&*chart);
     }
-    std::optional<std::vector<SongData>> songs = TableParser::Parse<SongData>("SongData_Android");
-    SongData* song = nullptr;
-    if (songs)
-        for (SongData& s : *songs)
-            if (s.SongId == options.songId) song = &s;
+    SongData* song = SongDataManager::Instance().SondIdDic.Get(options.songId);
     if (!song) {
-        std::fprintf(stderr, "cadence: no song %d in the song table\n", options.songId);
+        std::fprintf(stderr, "cadence: no song %d in the song table %s\n", options.songId,
+                     SongDataManager::TableName().c_str());
         ISongResources::SetCurrent(nullptr);
         return 1;
     }

@@ -22,6 +22,9 @@ struct RoundOptions {
     std::optional<std::uint64_t> maxFrames;
 };
 
+// Prints each song of the active song table: SongId, a TAB, Name. Returns the exit code.
+int ListSongs();
+
 // Builds the song's level from the packed content, plays it to the end and writes the report.
 // Returns the process exit code.
 int RunRound(Engine& engine, const RoundOptions& options);

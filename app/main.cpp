@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     std::string report = "-";
     std::string chart;
     std::string dumpLevel;
+    bool listSongs = false;
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
@@ -73,16 +74,18 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--chart", chart, "Play this plain chart file instead of the packed one");
     app.add_option("--dump-level", dumpLevel, "Print the level a plain chart builds, as JSON");
+    app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
+    cadence::RegisterGameplayComponents();
+    cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
+    if (listSongs) return cadence::ListSongs();
     if (!headless) {
         std::fprintf(stderr,
                      "cadence: this build has no window back end yet; run with --headless\n");
         return 2;
     }
-    cadence::RegisterGameplayComponents();
-    cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (song) {
         const auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {

@@ -55,7 +55,10 @@ std::vector<std::string_view> TableParser::ParseLine(std::string_view line) {
 }
 
 std::optional<std::string> TableParser::ReadTableAsset(std::string_view hashedName) {
-    const std::string path = std::string(Const::ResTables) + "/" + std::string(hashedName);
+    return ReadSealedAsset(std::string(Const::ResTables) + "/" + std::string(hashedName));
+}
+
+std::optional<std::string> TableParser::ReadSealedAsset(const std::string& path) {
     const std::optional<Bytes> sealed = Resources::Current().LoadBytes(path);
     if (!sealed) return std::nullopt;
     std::string reason;

@@ -112,6 +112,9 @@ public:
     // Reads the asset "Tables/<hashedName>" from the resource store and decrypts it with the
     // table key; std::nullopt when there is no such asset or it does not decrypt.
     static std::optional<std::string> ReadTableAsset(std::string_view hashedName);
+    // Reads the asset at `path` and decrypts it with the table key (tables and note charts are
+    // sealed alike); std::nullopt, after an error for a bad seal, when that fails.
+    static std::optional<std::string> ReadSealedAsset(const std::string& path);
 
 private:
     struct NamedText {

@@ -1,10 +1,7 @@
 #include "gameplay/ISongResources.h"
 
-#include "content/Encryption.h"
-#include "data/Const.h"
 #include "data/GameUtility.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "data/TableParser.h"
 
 namespace cadence {
 namespace {
@@ -30,17 +27,7 @@ std::optional<std::string> ISongResources::GetNote(std::string_view name) const 
 }
 
 std::optional<std::string> ISongResources::ReadPackedNote(std::string_view name) {
-    const std::string path = "Notes/" + GameUtility::GetBase64Name(name);
-    const std::optional<Bytes> sealed = Resources::Current().LoadBytes(path);
-    if (!sealed) return std::nullopt;
-    std::string reason;
-    const std::optional<Bytes> plain =
-        Encryption::Decrypt(*sealed, Const::EncryptionKey(), &reason);
-    if (!plain) {
-        Log::Error(path + ": " + reason);
-        return std::nullopt;
-    }
-    return std::string(plain->begin(), plain->end());
+    return TableParser::ReadSealedAsset("Notes/" + GameUtility::GetBase64Name(name));
 }
 
 ISongResources& ISongResources::Current() {

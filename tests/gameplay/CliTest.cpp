@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "gameplay/HitScore.h"
 #include "tests/gameplay/GameplayWorld.h"
@@ -124,6 +125,41 @@ TEST_F(CliTest, PlainChartFileAndReportFile) {
     const nlohmann::json written = nlohmann::json::parse(in, nullptr, false);
     EXPECT_EQ(written["hits"], 1);
     EXPECT_EQ(written["score"], 5);
+}
+
+TEST_F(CliTest, ListSongsPrintsTheSongTableInOrder) {
+    test::TempDir data;
+    const Outcome run = Cadence("--list-songs --content-dir " + content_.contentDir().string() +
+                                " --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1\tOne\n2\tTwo\n3\tThree\n4\tFour\n");
+}
+
+// Every song the game ships, played by the perfect bot from the packed content: one unbroken
+// combo to the end, scored by the rules.
+TEST(ShippedSongsTest, PerfectBotFinishesEverySong) {
+    test::TempDir data;
+    const std::string dirs = " --data-dir " + data.path().string();
+    const Outcome list = Cadence("--list-songs" + dirs);
+    ASSERT_EQ(list.status, 0);
+    std::istringstream lines(list.out);
+    int songs = 0;
+    for (std::string line; std::getline(lines, line); ++songs) {
+        const std::string id = line.substr(0, line.find('\t'));
+        const Outcome run = Cadence("--headless --song " + id + " --bot perfect" + dirs);
+        ASSERT_EQ(run.status, 0) << line;
+        const nlohmann::json report = nlohmann::json::parse(run.out);
+        EXPECT_EQ(report["misses"], 0) << line;
+        EXPECT_EQ(report["deaths"], 0) << line;
+        EXPECT_EQ(report["stars"], 3) << line;
+        const int hits = report["hits"];
+        EXPECT_EQ(report["max_combo"], hits) << line;
+        int expected = 0;
+        for (int combo = 1; combo <= hits; ++combo)
+            expected += HitScore::PointsFor(combo);
+        EXPECT_EQ(report["score"], expected) << line;
+    }
+    EXPECT_GE(songs, 10);
 }
 
 TEST(CliDumpTest, PrintsTheLevelOfAChart) {

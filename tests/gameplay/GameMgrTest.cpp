@@ -16,6 +16,8 @@
 namespace cadence {
 namespace {
 
+using test::PutBall;
+
 using test::Note;
 
 // The silent player, noting when the song was started.
@@ -35,11 +37,6 @@ protected:
     GameMgr& game() { return *GameMgr::Instance(); }
     float clock() { return RoadMgr::Instance()->GameTime; }
     Transform& carrier() { return PlayerMgr::Instance()->parent->transform(); }
-    void PutBall(float x) {
-        glm::vec3 p = carrier().position();
-        p.x = x;
-        carrier().SetPosition(p);
-    }
 
     RecordingMusic music_;
     test::GameplayWorld world_;

@@ -17,6 +17,7 @@
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/HitScore.h"
 #include "gameplay/Material.h"
+#include "gameplay/PlayerMgr.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
 #include "platform/Crypto.h"
@@ -160,6 +161,16 @@ bool GameplayWorld::RunUntil(const std::function<bool()>& done, int limit) {
         engine_->RunFrame(1.0f / 60.0f);
     }
     return done();
+}
+
+void SetX(Transform& t, float x) {
+    glm::vec3 p = t.position();
+    p.x = x;
+    t.SetPosition(p);
+}
+
+void PutBall(float x) {
+    SetX(PlayerMgr::Instance()->parent->transform(), x);
 }
 
 }  // namespace cadence::test

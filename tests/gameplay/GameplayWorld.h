@@ -105,4 +105,9 @@ private:
     std::vector<SongData> songs_;
 };
 
+// Moves `t` sideways to `x`, keeping its height and depth.
+void SetX(Transform& t, float x);
+// Puts the ball (its carrier) at lateral position `x`.
+void PutBall(float x);
+
 }  // namespace cadence::test

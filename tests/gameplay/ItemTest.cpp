@@ -20,6 +20,8 @@ namespace cadence {
 namespace {
 
 using test::Note;
+using test::PutBall;
+using test::SetX;
 
 IObjItem& Item(std::size_t i) {
     return *SceneGame::Instance()->mParam.ItemNoteDatas.at(i)->itemObj.Get();
@@ -27,16 +29,6 @@ IObjItem& Item(std::size_t i) {
 
 IObjItem& Barrier(std::size_t i) {
     return *SceneGame::Instance()->mParam.BarrierNoteDatas.at(i)->itemObj.Get();
-}
-
-void SetX(Transform& t, float x) {
-    glm::vec3 p = t.position();
-    p.x = x;
-    t.SetPosition(p);
-}
-
-void PutBall(float x) {
-    SetX(PlayerMgr::Instance()->parent->transform(), x);
 }
 
 TEST(ItemTest, ItemsAndBarriersJudgeTheBallsLateralDistance) {

@@ -14,20 +14,12 @@ namespace cadence {
 namespace {
 
 using test::Note;
+using test::PutBall;
+using test::SetX;
 
 ObjRoadCube& Tile(std::size_t i) {
     return dynamic_cast<ObjRoadCube&>(
         *SceneGame::Instance()->mParam.RoadLoadNoteDatas.at(i)->roadObj.Get());
-}
-
-void SetX(Transform& t, float x) {
-    glm::vec3 p = t.position();
-    p.x = x;
-    t.SetPosition(p);
-}
-
-void PutBall(float x) {
-    SetX(PlayerMgr::Instance()->parent->transform(), x);
 }
 
 // Tile 0 alone, tile 1 with one side tile, tile 2 with two.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tools/chartgen/ChartPlan.h"
+#include "tools/chartgen/ChartRandom.h"
+#include "tools/chartgen/DifficultyProfile.h"
+#include "tools/chartgen/SongEvents.h"
+
+namespace cadence::chartgen {
+
+// Places the planned notes across the road. The tiles follow the melody (higher notes to
+// the right) along an intended line of the ball that moves calmly from landing to landing;
+// items sit on that line, long gems hold it still while they are ridden, and barriers stand
+// well beside it, so a perfect run always exists.
+class LateralPlanner {
+public:
+    // Distance kept between the intended line and a barrier's centre.
+    static constexpr double kBarrierClearance = 1.15;
+    // How far the line may wander while a long gem is ridden.
+    static constexpr double kRideWander = 0.5;
+
+    static void Place(const SongEvents& song, const DifficultyProfile& profile, ChartRandom& random,
+                      ChartPlan& plan);
+};
+
+}  // namespace cadence::chartgen
