@@ -6,10 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "data/ActorDataManager.h"
 #include "data/DataManager.h"
-#include "data/ItemDataManager.h"
-#include "data/RoadDataManager.h"
+#include "data/OutfitPreload.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
 #include "gameplay/ColorMgr.h"
@@ -19,26 +17,6 @@
 
 namespace cadence {
 namespace {
-
-// A chart read from a plain file, answered for whatever chart name the song gives.
-class ChartFile : public ISongResources {
-public:
-    explicit ChartFile(std::string text) : text_(std::move(text)) {}
-    void LoadNote(std::string_view, std::function<void()> done) override {
-        if (done) done();
-    }
-    std::optional<std::string> GetNote(std::string_view) const override { return text_; }
-
-private:
-    std::string text_;
-};
-
-// What start-up does before a round: the ball, road and item templates, one after another.
-Routine PreloadOutfits() {
-    co_await ActorDataManager::Instance().PreLoadPrefabs();
-    co_await RoadDataManager::Instance().PreLoadPrefabs();
-    co_await ItemDataManager::Instance().PreLoadPrefabs();
-}
 
 bool WriteReport(const std::string& target, const std::string& text) {
     if (target == "-") {
@@ -61,7 +39,7 @@ int ListSongs() {
 int RunRound(Engine& engine, const RoundOptions& options) {
     // Headless runs are repeatable: the colour theme is drawn from a fixed seed.
     ColorMgr::fixedSeed = 1;
-    std::optional<ChartFile> chart;
+    ChartInMemory chart;
     if (!options.chartFile.empty()) {
         std::ifstream in(options.chartFile, std::ios::binary);
         if (!in) {
@@ -70,8 +48,8 @@ int RunRound(Engine& engine, const RoundOptions& options) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        chart.emplace(text.str());
-        ISongResources::SetCurrent(&*chart);
+        chart.text = text.str();
+        ISongResources::SetCurrent(&chart);
     }
     SongData* song = SongDataManager::Instance().SondIdDic.Get(options.songId);
     if (!song) {
@@ -82,7 +60,7 @@ int RunRound(Engine& engine, const RoundOptions& options) {
     }
     DataManager::mCurrentSong = song;
 
-    const RoutineId preload = engine.routines().Start(PreloadOutfits());
+    const RoutineId preload = engine.routines().Start(PreloadOutfitTemplates());
     while (engine.routines().IsRunning(preload))
         engine.RunFrame(options.dt);
 

@@ -35,4 +35,15 @@ private:
     std::map<std::string, std::string, std::less<>> notes_;
 };
 
+// One chart held in memory, answered for whatever chart name the song gives: a chart author's
+// plain file, a generated or a test chart.
+struct ChartInMemory : ISongResources {
+    std::string text;
+
+    void LoadNote(std::string_view, std::function<void()> done) override {
+        if (done) done();
+    }
+    std::optional<std::string> GetNote(std::string_view) const override { return text; }
+};
+
 }  // namespace cadence

@@ -5,12 +5,10 @@
 #include <stdexcept>
 
 #include "content/Encryption.h"
-#include "data/ActorDataManager.h"
 #include "data/Const.h"
 #include "data/DataManager.h"
 #include "data/GameUtility.h"
-#include "data/ItemDataManager.h"
-#include "data/RoadDataManager.h"
+#include "data/OutfitPreload.h"
 #include "data/TableParser.h"
 #include "gameplay/ColorMgr.h"
 #include "gameplay/GameMgr.h"
@@ -113,12 +111,7 @@ GameplayWorld::GameplayWorld(bool firstGame) {
     ColorMgr::fixedSeed = 7;
     IGameScreens::SetCurrent(&screens);
     ISongResources::SetCurrent(&chart);
-    Routine preload = []() -> Routine {
-        co_await ActorDataManager::Instance().PreLoadPrefabs();
-        co_await RoadDataManager::Instance().PreLoadPrefabs();
-        co_await ItemDataManager::Instance().PreLoadPrefabs();
-    }();
-    const RoutineId id = engine_->routines().Start(std::move(preload));
+    const RoutineId id = engine_->routines().Start(PreloadOutfitTemplates());
     for (int i = 0; i < 1000 && engine_->routines().IsRunning(id); ++i)
         engine_->RunFrame(1.0f / 60.0f);
     songs_ = TableParser::Parse<SongData>("SongData_Android").value_or(std::vector<SongData>{});

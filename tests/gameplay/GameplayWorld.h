@@ -70,13 +70,6 @@ struct RecordingScreens : IGameScreens {
     }
 };
 
-// A chart held in memory, whatever name the song gives.
-struct ChartInMemory : ISongResources {
-    std::string text;
-    void LoadNote(std::string_view, std::function<void()> done) override { done(); }
-    std::optional<std::string> GetNote(std::string_view) const override { return text; }
-};
-
 // An engine with the gameplay components over GameContent, a profile past the first game
 // (guide done unless `firstGame`, no arrows, no music delay) and the outfit templates
 // preloaded.
