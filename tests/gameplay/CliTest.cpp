@@ -98,10 +98,18 @@ TEST_F(CliTest, DieAtMissesThatTileOnce) {
     EXPECT_NEAR(declined["game_time"].get<double>(), 3.45, 1.0 / 60);
     EXPECT_EQ(declined["stars"], 1);
 
+    EXPECT_EQ(declined["misses"], 0);  // a death is not a miss
+    EXPECT_EQ(declined["coins"], 0);
+
+    // The death tile's landing is judged on the revive and the combo runs on through the
+    // death: the round scores like an unbroken one, with every star and the end coins.
     const nlohmann::json revived = Play("die-at=5", "--revive ticket");
+    const nlohmann::json perfect = Play("perfect");
     EXPECT_EQ(revived["deaths"], 1);
-    EXPECT_EQ(revived["hits"], 13);  // the death tile's landing is judged on the revive
+    EXPECT_EQ(revived["hits"], 13);
     EXPECT_EQ(revived["max_combo"], 13);
+    for (const char* key : {"score", "misses", "stars", "coins"})
+        EXPECT_EQ(revived[key], perfect[key]) << key;
 }
 
 TEST_F(CliTest, TheSameSeedPlaysTheSameRound) {

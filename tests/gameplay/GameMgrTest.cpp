@@ -2,6 +2,8 @@
 
 #include "data/DataManager.h"
 #include "gameplay/GameMgr.h"
+#include "gameplay/HeadlessRound.h"
+#include "gameplay/HitScore.h"
 #include "gameplay/IGameMusic.h"
 #include "gameplay/IObjItem.h"
 #include "gameplay/IObjRoad.h"
@@ -82,7 +84,8 @@ TEST_F(GameMgrTest, TileDeathReviveRewindsToTheDeathTile) {
     EXPECT_EQ(game().mEGameState, EGameState::eGameDie);
     EXPECT_EQ(game().DieNoteData, tiles[2]);
     EXPECT_FALSE(music_.isMusicPlaying());
-    EXPECT_EQ(game().ComBoNum, 1);
+    EXPECT_EQ(game().ComBoNum, 1);  // a death neither breaks the combo nor counts as a miss
+    EXPECT_EQ(game().MissNum, 0);
     const float diedAt = clock();
     const float z = carrier().position().z;
     world_.Frames(50);
@@ -202,6 +205,57 @@ TEST_F(GameMgrTest, CameraFollowsTheBallExceptWhileDead) {
     PutBall(-1.0f);
     world_.Frames(10);
     EXPECT_EQ(camera->transform().position(), c);
+}
+
+TEST(HitScoreTest, JudgementsMoveCombosAndScore) {
+    using R = ERoadResult;
+    constexpr R P = R::ePrefect;
+    struct Case {
+        const char* name;
+        std::vector<R> results;
+        std::vector<int> combos;  // after each judgement
+        int hits, misses, maxCombo, score;
+    };
+    const std::vector<Case> cases = {
+        {"good breaks the combo", {P, P, R::eGood, P}, {1, 2, 0, 1}, 3, 1, 2, 5 + 15 + 5},
+        {"death judges nothing", {P, R::eDie, P}, {1, 1, 2}, 2, 0, 2, 5 + 15},
+        {"fifty from combo eleven on",
+         std::vector<R>(12, P),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         12,
+         0,
+         12,
+         1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameplayWorld world;
+        GameMgr& game = *GameMgr::Instance();
+        for (std::size_t i = 0; i < c.results.size(); ++i) {
+            HitScore::Apply(c.results[i]);
+            EXPECT_EQ(game.ComBoNum, c.combos[i]) << i;
+        }
+        EXPECT_EQ(game.HitNum, c.hits);
+        EXPECT_EQ(game.MissNum, c.misses);
+        EXPECT_EQ(game.MaxComboNum, c.maxCombo);
+        EXPECT_EQ(game.Score, c.score);
+    }
+}
+
+TEST(HitScoreTest, NothingCountsDuringTheGuide) {
+    test::GameplayWorld world(/*firstGame=*/true);
+    for (const ERoadResult r : {ERoadResult::ePrefect, ERoadResult::eGood})
+        EXPECT_EQ(HitScore::Apply(r), 0);
+    const GameMgr& game = *GameMgr::Instance();
+    EXPECT_EQ(game.ComBoNum + game.HitNum + game.MissNum + game.Score, 0);
+}
+
+TEST(HeadlessRoundTest, AFourthStarIsRefused) {
+    test::GameplayWorld world;
+    const auto round = HeadlessRound::Attach(world.engine(), HeadlessRound::ReviveChoice::Decline);
+    for (int i = 0; i < 4; ++i)
+        round->PlayStar(nullptr);
+    EXPECT_EQ(round->stars(), 3);
 }
 
 }  // namespace
