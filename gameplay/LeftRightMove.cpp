@@ -11,7 +11,6 @@ namespace cadence {
 namespace {
 
 constexpr float kWall = 1.7f;
-constexpr float kRoundTrip = 6.8f;  // one back-and-forth over the 3.4-wide road
 
 }  // namespace
 
@@ -22,14 +21,17 @@ float LeftRightMove::GetSpeed() const {
 }
 
 void LeftRightMove::SetMovePoint(float startTime) {
+    // The object turns where it, or the side tile it carries, meets a wall.
+    const float hi = kWall - rightOffset;
+    const float lo = -kWall + leftOffset;
     const float v = GetSpeed();
-    const float a = std::fmod(startTime - RoadMgr::Instance()->GameTime, kRoundTrip / v);
+    const float a = std::fmod(startTime - RoadMgr::Instance()->GameTime, 2.0f * (hi - lo) / v);
     Transform& t = gameObject().transform();
     glm::vec3 position = t.position();
     const float p = position.x + v * a;
-    const float b = p <= kWall ? p : kWall - (p - kWall);
-    Dir = b < -kWall ? -1 : (p > kWall ? 1 : -1);
-    position.x = b < -kWall ? -kWall - b - kWall : b;
+    const float b = p <= hi ? p : hi - (p - hi);
+    Dir = b < lo ? -1 : (p > hi ? 1 : -1);
+    position.x = b < lo ? lo - (b - lo) : b;
     t.SetPosition(position);
     SetEnabled(true);
 }
@@ -46,7 +48,7 @@ void LeftRightMove::Update(float dt) {
     const float x = t.localPosition().x;
     if (x + rightOffset >= kWall)
         Dir = -1;
-    else if (x + leftOffset <= -kWall)
+    else if (x - leftOffset <= -kWall)
         Dir = 1;
     t.SetPosition(t.position() + glm::vec3(static_cast<float>(Dir) * dt * speed, 0.0f, 0.0f));
 }

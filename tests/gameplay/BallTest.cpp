@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/ActorDataManager.h"
+#include "data/DataManager.h"
 #include "gameplay/GameMgr.h"
 #include "gameplay/InputManager.h"
 #include "gameplay/Player.h"
@@ -148,6 +150,36 @@ TEST_F(BallTest, DeathOnATileDropsTheBallAndReviveLiftsIt) {
     EXPECT_FLOAT_EQ(ball().transform().localPosition().y, 0.0f);
     EXPECT_EQ(carrier().position(), glm::vec3(0.0f, 0.0f, z));  // centred, in place
     EXPECT_TRUE(ball().gameObject().activeSelf());
+}
+
+// A swap parks the old ball in the pool and puts the new one on the carrier; a ball taken
+// back from the pool comes back on layer 0 throughout and at its rest height.
+TEST_F(BallTest, SwappingBallsReusesPooledOnes) {
+    ActorDataManager& balls = ActorDataManager::Instance();
+    ASSERT_GE(balls.GetAllCount(), 2);
+    const ActorData* current = balls.GetItem(DataManager::SelectActor());
+    ASSERT_NE(current, nullptr);
+    const ActorData* other = &balls.GetItemIndex(current == &balls.GetItemIndex(0) ? 1 : 0);
+    PlayerMgr& players = *PlayerMgr::Instance();
+    GameObject& old = ball().gameObject();
+    ASSERT_GT(old.childCount(), 0u);
+    old.transform().SetLocalPosition({0.0f, -30.0f, 0.0f});  // as after a fall
+    old.child(0)->SetLayer(5);
+    carrier().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+
+    players.ChangeModel(other);
+    EXPECT_FALSE(old.activeSelf());
+    EXPECT_NE(&ball().gameObject(), &old);
+    EXPECT_EQ(ball().mParent.Get(), players.parent.Get());
+    EXPECT_EQ(ball().gameObject().parent(), players.parent.Get());
+    EXPECT_NEAR(glm::length(carrier().localEulerAngles()), 0.0f, 1e-4);
+
+    players.ChangeModel(current);
+    Player& back = ball();
+    EXPECT_EQ(&back.gameObject(), &old);  // the pooled instance
+    EXPECT_EQ(back.gameObject().child(0)->layer(), 0);
+    EXPECT_EQ(back.transform().localPosition(), glm::vec3(0.0f, back.InitY, 0.0f));
+    EXPECT_EQ(back.mParent.Get(), players.parent.Get());
 }
 
 TEST_F(BallTest, CarrierRollsAtTheRoadSpeedWhilePlaying) {

@@ -4,10 +4,12 @@
 #include "gameplay/GameMgr.h"
 #include "gameplay/LeftRightMove.h"
 #include "gameplay/ObjRoadCube.h"
+#include "gameplay/ObjRoadLength.h"
 #include "gameplay/PlayerMgr.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
 #include "platform/GameObject.h"
+#include "platform/MessageBus.h"
 #include "tests/gameplay/GameplayWorld.h"
 
 namespace cadence {
@@ -81,6 +83,36 @@ TEST(LandingTest, JudgementPerfectOrDeath) {
     EXPECT_EQ(GameMgr::Instance()->DieNoteData, tile.nodeData);
 }
 
+// The landing effect marks the tile under the ball: the main tile when the ball is over it,
+// else the side tile it is over; after a long road it is put at the ball.
+TEST(LandingTest, LandingEffectMarksTheTileUnderTheBall) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, Rows()));
+    world.Start();
+    ObjRoadCube& pair = Tile(1);
+    const float main = pair.transform().position().x;
+    const float side = pair.nodeData->cubeList[0]->roadObj->transform().position().x;
+    MusicNoteData shortTakeOff;
+    MusicNoteData longTakeOff;
+    longTakeOff.EndTime = 3;
+    struct Case {
+        MusicNoteData* from;
+        float ball;
+        float effectX;
+    };
+    for (const Case c : {Case{&shortTakeOff, main + 1.1f, main},
+                         {&shortTakeOff, main + 1.5f, side},
+                         {&shortTakeOff, main - 0.3f, main},
+                         {&longTakeOff, main + 0.7f, main + 0.7f}}) {
+        PutBall(c.ball);
+        pair.nodeData->PreData = c.from;
+        pair.JumpEnd();
+        ASSERT_TRUE(pair.Effect) << c.ball;
+        EXPECT_NEAR(pair.Effect->transform().position().x, c.effectX, 1e-5) << c.ball;
+    }
+    EXPECT_EQ(world.screens.hits.size(), 4u);
+}
+
 TEST(LandingTest, SlidingTileArrivesAtItsLane) {
     test::GameplayWorld world;
     ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 2000, 0, 7}, {256, 9000, 0, 2}}));
@@ -94,6 +126,57 @@ TEST(LandingTest, SlidingTileArrivesAtItsLane) {
     world.Start();
     ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 2.0f - 1e-4f; }));
     EXPECT_NEAR(tile.transform().position().x, 0.0f, 0.05f);
+}
+
+// A sliding tile carries its side tile: the pair turns where the side tile meets a wall, on
+// either side, and is still where the chart puts it when the ball arrives (6 s, more than
+// one round trip, after it was placed).
+TEST(LandingTest, SlidingPairStaysOnTheRoad) {
+    for (const int sideLine : {410, 102}) {
+        SCOPED_TRACE(sideLine);
+        test::GameplayWorld world;
+        ASSERT_TRUE(world.BuildLevel(
+            1, std::vector<Note>{{256, 6000, 0, 7}, {sideLine, 6000, 0, 2}, {256, 12000, 0, 2}}));
+        ObjRoadCube& tile = Tile(0);
+        const Transform& side = tile.nodeData->cubeList.at(0)->roadObj->transform();
+        world.Start();
+        float lowest = 0;
+        float highest = 0;
+        ASSERT_TRUE(world.RunUntil([&] {
+            for (const float x : {tile.transform().position().x, side.position().x}) {
+                lowest = std::min(lowest, x);
+                highest = std::max(highest, x);
+            }
+            return RoadMgr::Instance()->GameTime >= 6.0f - 1e-4f;
+        }));
+        // Within one frame's step of the walls, and both walls reached.
+        EXPECT_GT(lowest, -1.72f);
+        EXPECT_LT(highest, 1.72f);
+        EXPECT_LT(lowest, -1.6f);
+        EXPECT_GT(highest, 1.6f);
+        EXPECT_NEAR(tile.transform().position().x, 0.0f, 0.05f);
+    }
+}
+
+// The long road's holder shows once the theme changes during play, not for the theme drawn
+// at loading; a road shown after a change shows it at once.
+TEST(LandingTest, LongRoadHolderShowsAfterAThemeChange) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}, {256, 9000, 0, 2}}));
+    auto* road = dynamic_cast<ObjRoadLength*>(
+        SceneGame::Instance()->mParam.RoadLengthNoteDatas.at(0)->roadObj.Get());
+    ASSERT_NE(road, nullptr);
+    GameObject* holder = road->音浪父节点.Get();
+    ASSERT_NE(holder, nullptr);
+    world.Frames(3);  // the theme is drawn two frames after loading
+    EXPECT_FALSE(holder->activeSelf());
+    world.Start();
+    ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime > 0.2f; }));
+    MessageBus::Current().Send("ChangeColor");
+    EXPECT_TRUE(holder->activeSelf());
+    holder->SetActive(false);
+    road->Create();
+    EXPECT_TRUE(holder->activeSelf());
 }
 
 TEST(LandingTest, ColourTileAdvancesTheThemeOnTheNextLanding) {
