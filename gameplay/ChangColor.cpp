@@ -56,10 +56,10 @@ void ChangColor::Fade(std::shared_ptr<Material> target, const glm::vec4& to) {
         return;
     }
     const glm::vec4 from = target->GetColor(propertyName);
-    Tweens::Current().Count(this, 0.0f, 1.0f, 0.3f,
-                            [target, property = propertyName, from, to](float k) {
-                                target->SetColor(property, from + (to - from) * k);
-                            });
+    Tweens::Current().Count(
+        this, 0.0f, 1.0f, 0.3f, [target, property = propertyName, from, to](float k) {
+            target->SetColor(property, glm::mix(from, to, k));  // exact at the end
+        });
 }
 
 }  // namespace cadence
