@@ -41,6 +41,8 @@ void ChangColor::Change(bool fromMessage) {
         }
         target = r->material(static_cast<std::size_t>(matIndex));
     }
+    // A fade still running towards the previous theme would win over this one.
+    Tweens::Current().Kill(this);
     if (fromMessage) {
         Fade(target, colors[i]);
     } else if (!target->SetColor(propertyName, colors[i])) {

@@ -48,10 +48,15 @@ TEST_F(ColourThemeTest, MaterialsFollowTheThemeFadingOrAtOnce) {
     world_.Frames(20);  // 0.3 s of fade
     EXPECT_EQ(floorMaterial->GetColor("_Color"), floor->colors[Theme()]);
 
+    // Applied at once in the middle of a fade, and the fade does not come back over it.
+    ColorMgr::Instance()->RefreshColorIndex();
+    world_.Frames(3);
     ColorMgr::Instance()->ColorIndex = static_cast<int>((Theme() + 1) % 3);
     MessageBus::Current().Send("ChangeColorInit");
     EXPECT_EQ(floorMaterial->GetColor("_Color"), floor->colors[Theme()]);
     EXPECT_EQ(roadMaterial->GetColor("_EmissionColor"), tint->colors[Theme()]);
+    world_.Frames(20);
+    EXPECT_EQ(floorMaterial->GetColor("_Color"), floor->colors[Theme()]);
 }
 
 // A colour table or material that does not fit the theme is reported and changes nothing.
