@@ -41,6 +41,8 @@ void ChangColor::Change(bool fromMessage) {
         }
         target = r->material(static_cast<std::size_t>(matIndex));
     }
+    // A fade still running towards the previous theme would win over this one.
+    Tweens::Current().Kill(this);
     if (fromMessage) {
         Fade(target, colors[i]);
     } else if (!target->SetColor(propertyName, colors[i])) {
@@ -56,10 +58,10 @@ void ChangColor::Fade(std::shared_ptr<Material> target, const glm::vec4& to) {
         return;
     }
     const glm::vec4 from = target->GetColor(propertyName);
-    Tweens::Current().Count(this, 0.0f, 1.0f, 0.3f,
-                            [target, property = propertyName, from, to](float k) {
-                                target->SetColor(property, from + (to - from) * k);
-                            });
+    Tweens::Current().Count(
+        this, 0.0f, 1.0f, 0.3f, [target, property = propertyName, from, to](float k) {
+            target->SetColor(property, glm::mix(from, to, k));  // exact at the end
+        });
 }
 
 }  // namespace cadence

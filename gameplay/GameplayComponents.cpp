@@ -118,7 +118,8 @@ void RegisterRoadAndItems() {
         .Field("CurrentObjParent", &LoopSceneObj::CurrentObjParent)
         .Field("MoveDis", &LoopSceneObj::MoveDis)
         .Field("NextObj", &LoopSceneObj::NextObj)
-        .Field("PreObj", &LoopSceneObj::PreObj);
+        .Field("PreObj", &LoopSceneObj::PreObj)
+        .Field("animator", &LoopSceneObj::animator);
 }
 
 }  // namespace

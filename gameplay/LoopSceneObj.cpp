@@ -32,9 +32,10 @@ TriggerVolume* LoopSceneObj::boxCollider() const {
 void LoopSceneObj::Hit() {
     TriggerVolume* box = boxCollider();
     if (box) box->SetEnabled(false);
-    if (Animator* animator = gameObject().GetComponentInChildren<Animator>(true))
-        animator->Play("play");
+    if (GameObject* holder = animator.Get())
+        if (Animator* a = holder->GetComponent<Animator>()) a->Play("play");
     if (GameObject* segment = CurrentObjParent.Get()) {
+        // Along the segment's own axes, in its parent's units like MoveDis.
         Transform& t = segment->transform();
         t.SetLocalPosition(t.localPosition() + t.localRotation() * (MoveDir * MoveDis * 2.0f));
     }

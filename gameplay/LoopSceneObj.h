@@ -19,6 +19,7 @@ public:
     float MoveDis = 0;                    // segment length
     Handle<GameObject> NextObj;           // "Path2"
     Handle<GameObject> PreObj;            // "Path1"
+    Handle<GameObject> animator;          // optional: plays "play" on each leap
 
     void Hit() override;
 

@@ -61,6 +61,11 @@ void ObjItemLength::Hit() {
 
 void ObjItemLength::Ride() {
     const float now = RoadMgr::Instance()->GameTime;
+    // Cleared by a revive before its end: nothing left to ride.
+    if (!gameObject().activeSelf() && now < nodeData->EndTime) {
+        StopRide();
+        return;
+    }
     const float f = duration_ > 0 ? (now - nodeData->StartTime) / duration_ : 1.0f;
     lengthVector.z = f * length;
     if (GameObject* s = start.Get()) s->transform().SetLocalPosition(lengthVector);
@@ -69,12 +74,14 @@ void ObjItemLength::Ride() {
         IGameScreens::Current().PlayHitEff(ERoadResult::ePrefect);
         Device::Vibrate(Const::Vibrate_Time_Fierce);
     }
-    if (now >= nodeData->EndTime || !IsRange()) {
-        if (Player* ball = hooked_.Get()) ball->UpdateAction.Remove(rideId_);
-        rideId_ = 0;
-        if (GameObject* effect = Effect.Get()) effect->SetActive(false);
-        Device::Vibrate(Const::Vibrate_Time_Fierce);
-    }
+    if (now >= nodeData->EndTime || !IsRange()) StopRide();
+}
+
+void ObjItemLength::StopRide() {
+    if (Player* ball = hooked_.Get()) ball->UpdateAction.Remove(rideId_);
+    rideId_ = 0;
+    if (GameObject* effect = Effect.Get()) effect->SetActive(false);
+    Device::Vibrate(Const::Vibrate_Time_Fierce);
 }
 
 void ObjItemLength::RemoveHooks() {

@@ -33,6 +33,7 @@ protected:
 private:
     void CheckAction();
     void Ride();
+    void StopRide();
     void RemoveHooks();
 
     float delTime_ = 0;

@@ -2,18 +2,24 @@
 
 #include "data/DataManager.h"
 #include "gameplay/CoinTigger.h"
+#include "gameplay/ColorMgr.h"
 #include "gameplay/GameMgr.h"
 #include "gameplay/InputManager.h"
 #include "gameplay/ItemMgr.h"
+#include "gameplay/LoopSceneObj.h"
 #include "gameplay/ObjItem.h"
+#include "gameplay/ObjItemBarrier.h"
 #include "gameplay/ObjItemLength.h"
+#include "gameplay/ObjItemZhongYin.h"
 #include "gameplay/PlayerMgr.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
 #include "gameplay/SceneObjMgr.h"
 #include "gameplay/TriggerChangTwoBall.h"
 #include "platform/GameObject.h"
+#include "platform/MessageBus.h"
 #include "platform/ObjectPool.h"
+#include "platform/Triggers.h"
 #include "tests/gameplay/GameplayWorld.h"
 
 namespace cadence {
@@ -115,6 +121,119 @@ TEST(ItemTest, LeavingALongItemCountsAMissEveryFrame) {
         std::count(hits.begin() + static_cast<long>(riding), hits.end(), ERoadResult::eGood);
     EXPECT_NEAR(static_cast<double>(misses), 0.6 * 60, 2.0);
     EXPECT_EQ(GameMgr::Instance()->ComBoNum, 0);
+}
+
+// A barrier death in the middle of a long item: the revive clears the item, and the ride
+// on it ends there instead of scoring on an item that is no longer shown.
+TEST(ItemTest, ReviveClearingALongItemEndsTheRide) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(
+        1, std::vector<Note>{{256, 9000, 0, 2}, {256, 2000, 4000, 0}, {256, 2500, 0, 5}}));
+    auto* item = dynamic_cast<ObjItemLength*>(&Item(0));
+    ASSERT_NE(item, nullptr);
+    world.Start();
+    GameMgr& game = *GameMgr::Instance();
+    ASSERT_TRUE(world.RunUntil([&] { return game.mEGameState == EGameState::eGameDie; }));
+    ASSERT_TRUE(item->Effect && item->Effect->activeSelf());  // riding when the ball died
+    world.Frames(61);
+    game.GameRevive();
+    EXPECT_FALSE(item->gameObject().activeSelf());
+    world.screens.countDown();
+    const std::size_t before = world.screens.hits.size();
+    ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 4.1f; }));
+    EXPECT_EQ(world.screens.hits.size(), before);
+    EXPECT_FALSE(item->Effect->activeSelf());
+    EXPECT_TRUE(PlayerMgr::Instance()->player->UpdateAction.empty());
+}
+
+// The collect, accent and crash effects ride on the ball's carrier and go back to the pool
+// with their item.
+TEST(ItemTest, HitEffectsTravelWithTheBallAndLeaveWithTheItem) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(
+        1, std::vector<Note>{
+               {256, 9000, 0, 2}, {256, 20000, 0, 0}, {256, 20100, 0, 4}, {256, 20200, 0, 5}}));
+    world.Start();
+    PutBall(0.0f);
+    GameObject* carrier = PlayerMgr::Instance()->parent.Get();
+    auto effectOf = [](IObjItem& item) -> Handle<GameObject>& {
+        if (auto* gem = dynamic_cast<ObjItem*>(&item)) return gem->Effect;
+        if (auto* accent = dynamic_cast<ObjItemZhongYin*>(&item)) return accent->Effect;
+        return dynamic_cast<ObjItemBarrier&>(item).Effect;
+    };
+    struct Case {
+        IObjItem* item;
+        const char* effect;
+    };
+    for (const Case& c :
+         {Case{&Item(0), "普通块特效"}, {&Item(1), "重音特效"}, {&Barrier(0), "障碍物死亡特效"}}) {
+        c.item->Hit();
+        GameObject* fx = effectOf(*c.item).Get();
+        ASSERT_NE(fx, nullptr) << c.effect;
+        EXPECT_EQ(fx->name(), c.effect);
+        EXPECT_EQ(fx->parent(), carrier) << c.effect;
+        EXPECT_EQ(fx->transform().localPosition(), glm::vec3(0.0f)) << c.effect;
+        EXPECT_TRUE(fx->activeSelf()) << c.effect;
+        c.item->Recycle();
+        EXPECT_FALSE(effectOf(*c.item)) << c.effect;
+        EXPECT_FALSE(fx->activeSelf()) << c.effect;
+        EXPECT_NE(fx->parent(), carrier) << c.effect;
+    }
+    EXPECT_EQ(GameMgr::Instance()->mEGameState, EGameState::eGameDie);  // the barrier's hit
+}
+
+TEST(ItemTest, ColourItemsAdvanceTheThemeAndWrap) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(
+        1, std::vector<Note>{
+               {256, 9000, 0, 2}, {256, 20000, 0, 8}, {256, 20100, 0, 8}, {256, 20200, 0, 8}}));
+    world.Start();
+    PutBall(0.0f);
+    int changes = 0;
+    const ListenerId listener =
+        MessageBus::Current().AddListener("ChangeColor", [&](auto) { ++changes; });
+    ColorMgr& colours = *ColorMgr::Instance();
+    for (const auto& [i, from, to] : {std::tuple{0u, 1, 2}, {1u, 2, 0}, {2u, 0, 1}}) {
+        colours.ColorIndex = from;
+        Item(i).PublicHit();
+        EXPECT_EQ(colours.ColorIndex, to) << from;
+        EXPECT_FALSE(Item(i).gameObject().activeSelf());
+    }
+    MessageBus::Current().RemoveListener(listener);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(world.screens.hits, std::vector<ERoadResult>(3, ERoadResult::ePrefect));
+}
+
+// Two scenery segments 60 apart: each leaps two lengths ahead once the ball (and the camera
+// behind it) has left it, and its trigger re-arms 3 s later.
+TEST(ItemTest, ScenerySegmentsLeapfrogAndReArm) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 30000, 0, 2}}));
+    GameObject* path1 = GameObject::Find("Scenery/Path1");
+    GameObject* path2 = GameObject::Find("Scenery/Path2");
+    ASSERT_TRUE(path1 && path2);
+    auto z = [](const GameObject* path) { return path->transform().localPosition().z; };
+    auto* loop = path1->FindChild("Loop")->GetComponent<LoopSceneObj>();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_FLOAT_EQ(loop->MoveDis, 60.0f);
+    EXPECT_EQ(loop->CurrentObjParent.Get(), path1);
+    world.Start();
+    EXPECT_FLOAT_EQ(z(path1), 0.0f);  // the ball starts inside the first segment
+    EXPECT_FLOAT_EQ(z(path2), 60.0f);
+
+    ASSERT_TRUE(world.RunUntil([&] { return z(path1) > 0.0f; }));
+    EXPECT_FLOAT_EQ(z(path1), 120.0f);
+    EXPECT_GT(PlayerMgr::Instance()->CarrierPosition().z, 60.0f);
+    auto* volume = loop->gameObject().GetComponent<TriggerVolume>();
+    EXPECT_FALSE(volume->enabled());
+    world.Frames(179);
+    EXPECT_FALSE(volume->enabled());
+    world.Frames(2);
+    EXPECT_TRUE(volume->enabled());
+
+    ASSERT_TRUE(world.RunUntil([&] { return z(path2) > 60.0f; }));
+    EXPECT_FLOAT_EQ(z(path2), 180.0f);
+    EXPECT_FLOAT_EQ(z(path1), 120.0f);
 }
 
 TEST(ItemTest, CoinsPerPickupFollowTheDifficulty) {
