@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/DataManager.h"
 #include "gameplay/GameMgr.h"
 #include "gameplay/IObjItem.h"
@@ -58,6 +60,32 @@ TEST(StreamingTest, TileWindowGrowsAtTakeOffAndRecyclesTwoBehind) {
     ASSERT_TRUE(world.RunUntil([&] { return takenOff(10); }));
     EXPECT_EQ(Shown(tiles), (std::vector<int>{8, 9}));
     EXPECT_EQ(GameMgr::Instance()->HitNum, 9);  // every landing, none for the last hop
+}
+
+// Notes at one time split by a long note fall into two groups; every tile of the road keeps
+// an object of its own, and each side tile is shown by one tile only.
+TEST(StreamingTest, TilesAtOneTimeInTwoGroupsKeepTheirObjects) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{200, 1000, 0, 2},
+                                                      {256, 1000, 2000, 2},
+                                                      {312, 1000, 0, 2},
+                                                      {312, 1000, 0, 2},
+                                                      {256, 3000, 0, 2}}));
+    const NoteList& tiles = Param().RoadLoadNoteDatas;
+    ASSERT_EQ(tiles.size(), 4u);
+    std::set<const IObjRoad*> sides;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const IObjRoad* road = tiles[i]->roadObj.Get();
+        ASSERT_NE(road, nullptr) << i;
+        EXPECT_FALSE(road->isSon) << i;
+        EXPECT_EQ(road->nodeData, tiles[i]) << i;
+        for (const auto& side : tiles[i]->cubeList) {
+            const IObjRoad* shown = side->roadObj.Get();
+            ASSERT_NE(shown, nullptr) << i;
+            EXPECT_TRUE(shown->isSon) << i;
+            EXPECT_TRUE(sides.insert(shown).second) << i;
+        }
+    }
 }
 
 TEST(StreamingTest, SmallListsShowEverythingAtOnce) {
