@@ -1,5 +1,6 @@
 // Parsing speed of note charts: a generated 10,000-row chart with every chart column, read
-// from memory and from a file. scripts/bench-table-parse.sh runs pandas.read_csv beside it.
+// from memory and from a file, and turned into a level. scripts/bench-table-parse.sh runs
+// pandas.read_csv beside it.
 //   --write-chart=PATH  writes the chart and exits
 //   --chart=PATH        reads this chart file instead of writing a temporary one
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 
 #include "data/TableParser.h"
 #include "gameplay/MusicNoteData.h"
+#include "gameplay/SceneGame.h"
 
 namespace {
 
@@ -103,6 +105,19 @@ void BM_ParseChart(benchmark::State& state) {
     Report(state, text.size());
 }
 BENCHMARK(BM_ParseChart)->Unit(benchmark::kMillisecond);
+
+// The whole chart-to-level step of entering a song: parse, classify, spans, side tiles.
+void BM_BuildLevel(benchmark::State& state) {
+    const std::string text = MakeChart(kRows);
+    for (auto _ : state) {
+        cadence::IScene::SceneParam param;
+        const auto nodes = cadence::SceneGame::BuildNodes(text, "bench", param);
+        if (!nodes || nodes->size() != kRows + 1) state.SkipWithError("chart did not build");
+        benchmark::DoNotOptimize(param);
+    }
+    Report(state, text.size());
+}
+BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond);
 
 // Reading the file each time, as pandas.read_csv does.
 void BM_ParseChartFile(benchmark::State& state) {

@@ -52,7 +52,7 @@ public:
     float RealEndTime = 0;     // long roads: where the road ends (s)
     float RealStartTime = 0;   // long roads: where the road begins (s)
     float JumpTime = 0;        // tiles: length of the jump that starts here (s)
-    NoteList cubeList;         // side tiles: other road notes at this start time
+    NoteList cubeList;         // side tiles: copies of the other road notes at this time
     // The tile the ball jumped from when it lands here. Nodes live as long as the level.
     MusicNoteData* PreData = nullptr;
 

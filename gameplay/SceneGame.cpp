@@ -216,11 +216,10 @@ std::optional<NoteList> SceneGame::BuildNodes(std::string_view text, std::string
     for (std::size_t k = 0; k < roadLoad.size(); ++k) {
         MusicNoteData& r = *roadLoad[k];
         if (const auto same = byStart.find(r.StartTime); same != byStart.end()) {
-            for (const auto& n : same->second) {
-                if (n->Index == r.Index) continue;
-                // A long note is a long road's node too: its side tile must be a node of its own.
-                r.cubeList.push_back(r.EndTime != 0 || n->EndTime != 0 ? n->CopyAsTile() : n);
-            }
+            // Side tiles are nodes of their own: a note at this time may also be a long road,
+            // a tile of another group or a side tile of that tile, and a node shows one object.
+            for (const auto& n : same->second)
+                if (n->Index != r.Index) r.cubeList.push_back(n->CopyAsTile());
         }
         if (r.EndTime != 0)
             r.JumpTime = r.EndTime - r.StartTime;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gameplay/LevelDump.h"
 #include "gameplay/SceneGame.h"
 #include "tests/gameplay/GameplayWorld.h"
@@ -147,6 +149,9 @@ TEST(LevelBuilderTest, NotesAtOneTimeBecomeSideTiles) {
             for (const auto& side : tile.cubeList) {
                 EXPECT_EQ(side->eType, EType::RoadCube);
                 EXPECT_FLOAT_EQ(side->StartTime, tile.StartTime);
+                // A node of its own, so no other list shows it.
+                EXPECT_EQ(std::find(level.nodes.begin(), level.nodes.end(), side),
+                          level.nodes.end());
             }
         }
         EXPECT_EQ(static_cast<int>(level.param.RoadLengthNoteDatas.size()), c.longRoads);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/DataManager.h"
+#include "data/SongData.h"
 #include "gameplay/ChangColor.h"
 #include "gameplay/ColorMgr.h"
 #include "gameplay/GameMgr.h"
@@ -15,6 +17,7 @@
 #include "gameplay/SceneObjMgr.h"
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
+#include "platform/IndexedFormat.h"
 #include "platform/Time.h"
 #include "tests/gameplay/GameplayWorld.h"
 
@@ -26,6 +29,114 @@ using test::Note;
 template <class T>
 bool Shows(const MusicNoteData& node) {
     return node.itemObj && dynamic_cast<const T*>(node.itemObj.Get()) != nullptr;
+}
+
+// The loading screen's steps, in the order the level build takes them; the outcome also
+// reaches the world's screens, which the world waits on.
+struct LoadingScreens : IGameScreens {
+    explicit LoadingScreens(test::RecordingScreens& world) : world(world) {
+        IGameScreens::SetCurrent(this);
+    }
+
+    test::RecordingScreens& world;
+    std::vector<std::string> steps;
+    std::string tip;
+
+    void HideMain() override { steps.push_back("hide main"); }
+    void ShowLoading() override { steps.push_back("loading"); }
+    void ShowBanner() override { steps.push_back("banner"); }
+    void SetLoadingProgress(float progress, std::function<void()> done) override {
+        steps.push_back("progress " + FormatArgument(progress));
+        if (done) done();
+    }
+    void HideLoading() override { steps.push_back("hide loading"); }
+    void ShowGameReady() override {
+        steps.push_back("ready");
+        world.ShowGameReady();
+    }
+    void ShowLoadingBackButton() override { world.ShowLoadingBackButton(); }
+    void ShowTip(std::string_view key) override { tip = key; }
+};
+
+// A song whose audio or chart may fail to arrive.
+struct SongSource : ISongResources {
+    bool clip = true;
+    bool reachable = false;
+    std::optional<std::string> text;
+    void LoadAudio(std::string_view, std::function<void(bool)> done) override { done(clip); }
+    void LoadNote(std::string_view, std::function<void()> done) override { done(); }
+    std::optional<std::string> GetNote(std::string_view) const override { return text; }
+    bool IsInternetReachable() const override { return reachable; }
+};
+
+TEST(LevelSceneTest, LoadingRunsItsStepsAndRecordsTheSong) {
+    for (const bool firstGame : {false, true}) {
+        SCOPED_TRACE(firstGame ? "first game" : "returning player");
+        test::GameplayWorld world(firstGame);
+        LoadingScreens screens(world.screens);
+        DataManager::SetLastSongID(0);
+        ASSERT_TRUE(world.BuildLevel(3, std::vector<Note>{{256, 1000, 0, 2}}));
+        // A player who has never finished a round sees no early progress.
+        std::vector<std::string> expected{"hide main", "loading", "banner"};
+        if (!firstGame) expected.push_back("progress 0.3");
+        expected.insert(expected.end(), {"progress 1", "hide loading", "ready"});
+        EXPECT_EQ(screens.steps, expected);
+        EXPECT_EQ(DataManager::LastSongID(), 3);
+        EXPECT_EQ(DataManager::CurrentPlaySongID, 3);
+        EXPECT_EQ(DataManager::mCurrentSong->Scene, 1000);
+    }
+}
+
+TEST(LevelSceneTest, MissingAudioOrChartStopsTheBuild) {
+    struct Case {
+        const char* what;
+        bool clip;
+        bool reachable;
+        std::optional<std::string> chart;
+        const char* tip;
+        const char* logged;
+    };
+    const std::string chart = test::ChartText({{256, 1000, 0, 2}});
+    const Case cases[] = {
+        {"no audio, online", false, true, chart, "ad_not_ready", ""},
+        {"no audio, offline", false, false, chart, "network_error", ""},
+        {"no chart", true, false, std::nullopt, "",
+         "(LevelScene) Note chart_1 Text Not Loaded!!!!"},
+        {"a chart without rows", true, false, test::ChartText({}), "",
+         "(GameScene) Note chart_1 Text Parser Error!!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::GameplayWorld world;
+        LoadingScreens screens(world.screens);
+        SongSource source;
+        source.clip = c.clip;
+        source.reachable = c.reachable;
+        source.text = c.chart;
+        ISongResources::SetCurrent(&source);
+        test::LogCapture log;
+        EXPECT_FALSE(world.BuildLevel(1, std::string()));
+        EXPECT_TRUE(world.screens.backButton);
+        EXPECT_FALSE(world.screens.ready);
+        EXPECT_EQ(screens.tip, c.tip);
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
+        // The build goes no further: no tile was laid.
+        EXPECT_TRUE(SceneGame::Instance()->mParam.RoadLoadNoteDatas.empty());
+    }
+}
+
+TEST(LevelSceneTest, EffectTemplatesByTheirOwnName) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}}));
+    const SceneGame& scene = *SceneGame::Instance();
+    for (const char* name : {"普通块特效", "落地块特效", "落地特效", "重音特效", "金币获取特效",
+                             "长块角色特效", "障碍物死亡特效", "长块道路音浪", "箭头"})
+        EXPECT_EQ(scene.GetPrefab(name), std::string("Game/Effect/") + name);
+    test::LogCapture log;
+    EXPECT_EQ(scene.GetPrefab("Game/Effect/箭头"), "");
+    EXPECT_TRUE(log.Contains("GetPreab ErrorGame/Effect/箭头"));
 }
 
 TEST(LevelSceneTest, ItemCodesPickTheirTemplates) {

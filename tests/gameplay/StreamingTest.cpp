@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/DataManager.h"
 #include "gameplay/GameMgr.h"
 #include "gameplay/IObjItem.h"
 #include "gameplay/IObjRoad.h"
 #include "gameplay/ItemMgr.h"
+#include "gameplay/LeftRightMove.h"
 #include "gameplay/PlayerMgr.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
@@ -57,6 +60,32 @@ TEST(StreamingTest, TileWindowGrowsAtTakeOffAndRecyclesTwoBehind) {
     ASSERT_TRUE(world.RunUntil([&] { return takenOff(10); }));
     EXPECT_EQ(Shown(tiles), (std::vector<int>{8, 9}));
     EXPECT_EQ(GameMgr::Instance()->HitNum, 9);  // every landing, none for the last hop
+}
+
+// Notes at one time split by a long note fall into two groups; every tile of the road keeps
+// an object of its own, and each side tile is shown by one tile only.
+TEST(StreamingTest, TilesAtOneTimeInTwoGroupsKeepTheirObjects) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{200, 1000, 0, 2},
+                                                      {256, 1000, 2000, 2},
+                                                      {312, 1000, 0, 2},
+                                                      {312, 1000, 0, 2},
+                                                      {256, 3000, 0, 2}}));
+    const NoteList& tiles = Param().RoadLoadNoteDatas;
+    ASSERT_EQ(tiles.size(), 4u);
+    std::set<const IObjRoad*> sides;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const IObjRoad* road = tiles[i]->roadObj.Get();
+        ASSERT_NE(road, nullptr) << i;
+        EXPECT_FALSE(road->isSon) << i;
+        EXPECT_EQ(road->nodeData, tiles[i]) << i;
+        for (const auto& side : tiles[i]->cubeList) {
+            const IObjRoad* shown = side->roadObj.Get();
+            ASSERT_NE(shown, nullptr) << i;
+            EXPECT_TRUE(shown->isSon) << i;
+            EXPECT_TRUE(sides.insert(shown).second) << i;
+        }
+    }
 }
 
 TEST(StreamingTest, SmallListsShowEverythingAtOnce) {
@@ -117,6 +146,65 @@ TEST(StreamingTest, TakeOffWaitsWhileTheBallIsInTheAir) {
     ASSERT_TRUE(world.RunUntil([&] { return GameMgr::Instance()->HitNum == 3; }));
     EXPECT_GT(RoadMgr::Instance()->GameTime, 4.5f);  // judged late, not skipped
     EXPECT_EQ(GameMgr::Instance()->DeadCount, 0);
+}
+
+TEST(StreamingTest, AJumpShorterThanAFrameLandsOnTheNextTile) {
+    test::GameplayWorld world;
+    // The hop from 1 s to 1.01 s ends in the frame it starts, before the cursor looks again.
+    ASSERT_TRUE(world.BuildLevel(
+        1, std::vector<Note>{{256, 1000, 0, 2}, {300, 1010, 0, 2}, {256, 2000, 0, 2}}));
+    const NoteList& tiles = Param().RoadLoadNoteDatas;
+    world.Start();
+    ASSERT_TRUE(world.RunUntil([] { return GameMgr::Instance()->HitNum == 1; }));
+    EXPECT_EQ(tiles[1]->PreData, tiles[0].get());
+    EXPECT_EQ(tiles[0]->PreData, nullptr);  // the take-off tile is not judged again
+    ASSERT_TRUE(world.RunUntil([] { return GameMgr::Instance()->HitNum == 2; }));
+    EXPECT_EQ(tiles[2]->PreData, tiles[1].get());
+    EXPECT_EQ(GameMgr::Instance()->DeadCount, 0);
+}
+
+// A revive after a tile death centres the death tile and the three after it, except those
+// that lie on or beyond the long road the road cursor waits for.
+TEST(StreamingTest, ReviveCentresTheTilesBeforeTheNextLongRoad) {
+    struct Case {
+        const char* what;
+        std::vector<Note> notes;
+        std::vector<bool> centred;  // per road-load tile
+    };
+    const Case cases[] = {
+        {"a long road from 3 s",
+         {{356, 1000, 0, 2},
+          {356, 1500, 0, 7},
+          {356, 2000, 3000, 2},
+          {356, 3500, 0, 2},
+          {356, 4000, 0, 2}},
+         {true, true, true, false, false}},
+        {"no long road ahead: four tiles",
+         {{356, 1000, 0, 2},
+          {356, 1500, 0, 7},
+          {356, 2000, 0, 2},
+          {356, 3500, 0, 2},
+          {356, 4000, 0, 2}},
+         {true, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::GameplayWorld world;
+        ASSERT_TRUE(world.BuildLevel(1, c.notes));
+        const NoteList& tiles = Param().RoadLoadNoteDatas;
+        ASSERT_EQ(tiles.size(), c.centred.size());
+        RoadMgr::Instance()->Revive(*tiles[0]);
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const float x = tiles[i]->roadObj->transform().position().x;
+            if (c.centred[i])
+                EXPECT_FLOAT_EQ(x, 0.0f) << i;
+            else
+                EXPECT_NEAR(x, tiles[i]->TileX(), 1e-5) << i;
+        }
+        const auto* slider = tiles[1]->roadObj->gameObject().GetComponent<LeftRightMove>();
+        ASSERT_NE(slider, nullptr);
+        EXPECT_FALSE(slider->enabled());
+    }
 }
 
 TEST(StreamingTest, StarsAtEachThirdOfTheLastNote) {
