@@ -71,6 +71,9 @@ void GameMgr::AddMiss() {
 }
 
 void GameMgr::GameDie(std::shared_ptr<MusicNoteData> data) {
+    // A barrier and a missed landing can both strike in one frame; the first death stands, or
+    // the round would count two deaths and offer two revives for one.
+    if (mEGameState == EGameState::eGameDie) return;
     DieNoteData = std::move(data);
     ++DeadCount;
     IGameMusic::Current().PlayShot("miss");

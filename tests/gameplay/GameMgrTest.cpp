@@ -139,6 +139,20 @@ TEST_F(GameMgrTest, BarrierDeathReviveClearsWhatIsAhead) {
     EXPECT_EQ(game().HitNum, 1);  // only the item beyond the cleared second
 }
 
+TEST_F(GameMgrTest, ASecondDeathInTheSameFrameIsIgnored) {
+    ASSERT_TRUE(world_.BuildLevel(
+        1, std::vector<Note>{
+               {256, 1000, 0, 2}, {256, 2000, 0, 5}, {256, 2000, 0, 2}, {256, 9000, 0, 2}}));
+    world_.Start();
+    const IScene::SceneParam& param = SceneGame::Instance()->mParam;
+    game().GameDie(param.BarrierNoteDatas[0]);
+    game().GameDie(param.RoadLoadNoteDatas[2]);
+    EXPECT_EQ(game().DeadCount, 1);
+    EXPECT_EQ(game().DieNoteData, param.BarrierNoteDatas[0]);
+    world_.Frames(61);
+    EXPECT_EQ(world_.screens.revives, 1);
+}
+
 TEST_F(GameMgrTest, EndOfTheRoadAndDeclinedReviveEndTheRound) {
     ASSERT_TRUE(world_.BuildLevel(2, std::vector<Note>{{256, 1000, 0, 2}, {256, 1500, 0, 2}}));
     world_.Start();
