@@ -43,7 +43,12 @@ TEST_F(ColourThemeTest, MaterialsFollowTheThemeFadingOrAtOnce) {
 
     ColorMgr::Instance()->RefreshColorIndex();
     EXPECT_EQ(floor->index, static_cast<int>(Theme()));
-    EXPECT_EQ(roadMaterial->GetColor("_EmissionColor"), tint->colors[Theme()]);
+    // Every road the player can choose follows the theme, not only the first.
+    const auto* roads = road->GetComponent<MeshRenderer>();
+    ASSERT_EQ(roads->materials.size(), 7u);
+    for (std::size_t i = 0; i < roads->materials.size(); ++i)
+        EXPECT_EQ(roads->sharedMaterial(i)->GetColor("_EmissionColor"), tint->colors[Theme()])
+            << roads->materials[i];
     EXPECT_NE(floorMaterial->GetColor("_Color"), floor->colors[Theme()]);
     world_.Frames(20);  // 0.3 s of fade
     EXPECT_EQ(floorMaterial->GetColor("_Color"), floor->colors[Theme()]);
