@@ -5,6 +5,15 @@
 namespace cadence {
 
 TaskDataManager::TaskDataManager() {
+    CopyInitialTargets();
+}
+
+void TaskDataManager::Reload() {
+    TableManager::Reload();
+    CopyInitialTargets();
+}
+
+void TaskDataManager::CopyInitialTargets() {
     for (TaskData& task : mItemArray)
         task.TempTaskVale = task.TaskValue;
 }

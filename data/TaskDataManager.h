@@ -9,6 +9,8 @@ namespace cadence {
 class TaskDataManager : public TableManager<TaskData, TaskDataManager> {
 public:
     static std::string TableName() { return "Task"; }
+    // Parses the table again; the run-time targets start over from the table's.
+    void Reload();
 
     static int TaskIndex();
     static void SetTaskIndex(int index);
@@ -22,6 +24,7 @@ public:
 private:
     friend class Singleton<TaskDataManager>;
     TaskDataManager();
+    void CopyInitialTargets();
 };
 
 }  // namespace cadence

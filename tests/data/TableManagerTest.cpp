@@ -128,6 +128,8 @@ TEST_F(TableManagerTest, TaskIndicesAndStarProgress) {
     TaskDataManager::SetTaskIndex(1);
     EXPECT_EQ(engine_->preferences().GetInt("Task_Index"), 1);
     EXPECT_EQ(tasks.CurrentTaskData().Id, 2);
+    tasks.Reload();  // the run-time copy of each target is made again
+    EXPECT_EQ(tasks.GetItem(2)->TempTaskVale, 9);
 }
 
 }  // namespace
