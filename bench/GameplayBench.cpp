@@ -41,8 +41,9 @@ constexpr int kTile = 2;
 // Frames between the start of play and the measured ones: the first take-offs fill the
 // road window.
 constexpr int kWarmUpFrames = 300;
-// Measured frames per repetition: 50 s of play, inside the 1,000-row chart's 400 s.
-constexpr int kMeasuredFrames = 3000;
+// Measured frames per repetition: 200 s of play, inside the 1,000-row chart's 290 s; a frame
+// costs about a microsecond, so shorter runs are mostly noise.
+constexpr int kMeasuredFrames = 12000;
 
 // `rows` chart rows on a steady beat: a centre tile every beat, a side tile beside every
 // eighth and a gem half a beat after every fourth.
