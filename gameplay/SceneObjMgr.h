@@ -28,8 +28,9 @@ public:
     bool isCenter = false;  // the camera stays on x = 0 (twin ball)
     glm::vec3 tempPos{0.0f};
 
-    // Measures the camera's offset from the ball (run by the ball's loading).
-    void Init();
+    // Measures the camera's offset from the ball: when attached, and again by the ball's
+    // loading once the ball stands in the level.
+    void Init() override;
     // After `time` seconds: shows (or hides) the end road at `position`, its coins and box
     // laid out for the song's difficulty.
     void SetEndRoad(bool isActive, glm::vec3 position, float time);
