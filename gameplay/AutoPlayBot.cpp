@@ -12,6 +12,7 @@
 #include "gameplay/ItemMgr.h"
 #include "gameplay/ObjRoadCube.h"
 #include "gameplay/PlayerMgr.h"
+#include "gameplay/RoadLayout.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
 #include "platform/Engine.h"
@@ -101,7 +102,7 @@ AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
         reach = kNever;  // three tiles across: any landing counts
     } else if (cube && tile.cubeList.size() == 1 && cube->datas.size() == 2) {
         const IObjRoad* right = cube->datas[0]->roadObj.Get();
-        if (right) aim = right->transform().position().x - 0.565f;
+        if (right) aim = right->transform().position().x - road::kPairHalfOffset;
         reach = kPairAim;
     }
     if (!Passes(&tile, true)) {
@@ -137,8 +138,9 @@ void AutoPlayBot::Feed(float dt) {
     const MusicNoteData* from = ball->mIsJump ? tiles.GetData(current - 1) : tiles.GetData(current);
     const MusicNoteData* onto = ball->mIsJump ? tiles.GetData(current) : tiles.GetData(current + 1);
     if (from && onto && from->EndTime == 0) {
-        const float left = ball->mIsJump ? ball->mJumpTime - 0.05f - ball->mPassedTime
-                                         : from->StartTime - now + from->JumpTime - 0.05f;
+        const float left = ball->mIsJump
+                               ? ball->mJumpTime - road::kEarlyLanding - ball->mPassedTime
+                               : from->StartTime - now + from->JumpTime - road::kEarlyLanding;
         const bool landsNow =
             left <= dt || (ball->mIsJump && carrier.z + dt * speed >= ball->targetPosZ);
         float aim = 0;

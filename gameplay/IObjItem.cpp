@@ -2,19 +2,19 @@
 
 #include "gameplay/IGameScreens.h"
 #include "gameplay/PlayerMgr.h"
+#include "gameplay/RoadLayout.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 namespace {
 
 constexpr int kBarrier = 5;
-constexpr float kItemRange = 1.0f;
 
 }  // namespace
 
 bool IObjItem::IsRange() {
     const float d = PlayerMgr::Instance()->CarrierPosition().x - transform().localPosition().x;
-    return -kItemRange < d && d < kItemRange;
+    return -road::kItemRange < d && d < road::kItemRange;
 }
 
 void IObjItem::PublicHit() {

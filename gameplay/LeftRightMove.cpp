@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "gameplay/GameMgr.h"
+#include "gameplay/RoadLayout.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
-namespace {
-
-constexpr float kWall = 1.7f;
-
-}  // namespace
+namespace {}  // namespace
 
 float LeftRightMove::GetSpeed() const {
     const SceneGame* scene = SceneGame::Instance();
@@ -22,8 +19,8 @@ float LeftRightMove::GetSpeed() const {
 
 void LeftRightMove::SetMovePoint(float startTime) {
     // The object turns where it, or the side tile it carries, meets a wall.
-    const float hi = kWall - rightOffset;
-    const float lo = -kWall + leftOffset;
+    const float hi = road::kWall - rightOffset;
+    const float lo = -road::kWall + leftOffset;
     const float v = GetSpeed();
     const float a = std::fmod(startTime - RoadMgr::Instance()->GameTime, 2.0f * (hi - lo) / v);
     Transform& t = gameObject().transform();
@@ -46,9 +43,9 @@ void LeftRightMove::Update(float dt) {
     if (!IsPlay || !GameMgr::Instance()->IsGamePlaying()) return;
     Transform& t = gameObject().transform();
     const float x = t.localPosition().x;
-    if (x + rightOffset >= kWall)
+    if (x + rightOffset >= road::kWall)
         Dir = -1;
-    else if (x - leftOffset <= -kWall)
+    else if (x - leftOffset <= -road::kWall)
         Dir = 1;
     t.SetPosition(t.position() + glm::vec3(static_cast<float>(Dir) * dt * speed, 0.0f, 0.0f));
 }

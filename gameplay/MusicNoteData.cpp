@@ -5,6 +5,7 @@
 #include "data/RoadDataManager.h"
 #include "gameplay/IObjItem.h"
 #include "gameplay/IObjRoad.h"
+#include "gameplay/RoadLayout.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
 #include "gameplay/SceneObjMgr.h"
@@ -16,7 +17,6 @@
 namespace cadence {
 namespace {
 
-constexpr int kCentreLine = 256;
 constexpr int kItemBase = 5000;
 constexpr int kLongItem = 5000;
 constexpr float kEndRoadLead = 12.0f;  // the end road starts this many seconds early
@@ -63,11 +63,11 @@ void MusicNoteData::Init(int index) {
 }
 
 float MusicNoteData::TileX() const {
-    return static_cast<float>(Line - kCentreLine) * 0.022f / 3.0f;
+    return road::TileX(Line);
 }
 
 float MusicNoteData::ItemX() const {
-    return static_cast<float>(Line - kCentreLine) * 0.025f / 3.0f;
+    return road::ItemX(Line);
 }
 
 std::shared_ptr<MusicNoteData> MusicNoteData::CopyAsTile() const {

@@ -5,15 +5,15 @@
 #include "gameplay/GameMgr.h"
 #include "gameplay/IGameMusic.h"
 #include "gameplay/PlayerMgr.h"
+#include "gameplay/RoadLayout.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 
 bool ObjItemBarrier::IsRange() {
-    constexpr float kReach = 0.7f;
     const float d = PlayerMgr::Instance()->CarrierPosition().x - transform().localPosition().x;
-    return -kReach < d && d < kReach;
+    return -road::kBarrierRange < d && d < road::kBarrierRange;
 }
 
 void ObjItemBarrier::Hit() {

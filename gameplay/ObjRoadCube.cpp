@@ -8,15 +8,13 @@
 #include "gameplay/GameEffects.h"
 #include "gameplay/LeftRightMove.h"
 #include "gameplay/PlayerMgr.h"
+#include "gameplay/RoadLayout.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 namespace {
 
-constexpr float kWall = 1.7f;
-constexpr float kHalfWidth = 1.13f;
-constexpr float kHalfPair = 0.565f;
 constexpr int kSlidingTile = 7;
 constexpr int kColourTile = 6;
 
@@ -36,11 +34,11 @@ bool ObjRoadCube::IsRange() {
     const std::size_t sides = nodeData->cubeList.size();
     if (sides == 2) return true;
     if (sides == 1 && datas.size() == 2) {
-        const float v = ball - WorldX(*datas[0]) + kHalfPair;
-        return -kWall < v && v < kWall;
+        const float v = ball - WorldX(*datas[0]) + road::kPairHalfOffset;
+        return -road::kWall < v && v < road::kWall;
     }
     const float d = ball - transform().position().x;
-    return -kHalfWidth < d && d < kHalfWidth;
+    return -road::kTileHalfWidth < d && d < road::kTileHalfWidth;
 }
 
 void ObjRoadCube::Create() {
@@ -58,8 +56,8 @@ void ObjRoadCube::Create() {
     if (nodeData->IsHit == kSlidingTile && slider && sides.size() < 2) {
         if (pair) {
             const bool right = WorldX(*sides[0]) - transform().position().x > 0;
-            slider->rightOffset = right ? kHalfWidth : 0.0f;
-            slider->leftOffset = right ? 0.0f : kHalfWidth;
+            slider->rightOffset = right ? road::kTileHalfWidth : 0.0f;
+            slider->leftOffset = right ? 0.0f : road::kTileHalfWidth;
         }
         SetMovePoint();
     }
@@ -90,10 +88,10 @@ void ObjRoadCube::Hit() {
     }
     const float ball = PlayerMgr::Instance()->CarrierPosition().x;
     const Transform* target = &transform();
-    if (std::abs(target->position().x - ball) > kHalfWidth) {
+    if (std::abs(target->position().x - ball) > road::kTileHalfWidth) {
         for (const auto& side : nodeData->cubeList) {
             const IObjRoad* road = side->roadObj.Get();
-            if (road && std::abs(road->transform().position().x - ball) <= kHalfWidth) {
+            if (road && std::abs(road->transform().position().x - ball) <= road::kTileHalfWidth) {
                 target = &road->transform();
                 break;
             }

@@ -5,6 +5,7 @@
 #include "gameplay/IObjRoad.h"
 #include "gameplay/ItemMgr.h"
 #include "gameplay/PlayerMgr.h"
+#include "gameplay/RoadLayout.h"
 #include "gameplay/RoadMgr.h"
 #include "gameplay/SceneGame.h"
 #include "platform/GameObject.h"
@@ -46,7 +47,7 @@ void Player::Update(float dt) {
         localPos = t.localPosition();
         t.SetLocalPosition({localPos.x, playerY, localPos.z});
         const bool passed = carrier && carrier->transform().position().z >= targetPosZ;
-        if (mPassedTime >= mJumpTime - 0.05f || passed) {
+        if (mPassedTime >= mJumpTime - road::kEarlyLanding || passed) {
             mIsJump = false;
             t.SetLocalPosition({0.0f, InitY, 0.0f});
             if (mJumpEndAction) {
