@@ -89,8 +89,6 @@ public:
     // The stored marker of a played song, or -1.
     static int GetUnlockAndPlayedSongID(int songId);
 
-    static void InitAllData() {}
-
     // Process-wide state, not persisted.
     static inline SongData* mCurrentSong = nullptr;
     static inline int mCurrentSongStarNum = 0;
