@@ -10,8 +10,8 @@
 #include "data/OutfitPreload.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
-#include "gameplay/ColorMgr.h"
-#include "gameplay/ISongResources.h"
+#include "gameplay/colour/ColorMgr.h"
+#include "gameplay/level/ISongResources.h"
 #include "platform/Engine.h"
 #include "platform/RoutineRunner.h"
 

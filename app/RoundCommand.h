@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "gameplay/AutoPlayBot.h"
-#include "gameplay/HeadlessRound.h"
+#include "gameplay/ball/AutoPlayBot.h"
+#include "gameplay/round/HeadlessRound.h"
 
 namespace cadence {
 

@@ -9,7 +9,7 @@
 
 #include "RoundCommand.h"
 #include "gameplay/GameplayComponents.h"
-#include "gameplay/LevelDump.h"
+#include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
 
 namespace {

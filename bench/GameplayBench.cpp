@@ -21,13 +21,13 @@
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
 #include "data/TableParser.h"
-#include "gameplay/AutoPlayBot.h"
-#include "gameplay/ColorMgr.h"
-#include "gameplay/GameMgr.h"
 #include "gameplay/GameplayComponents.h"
-#include "gameplay/HeadlessRound.h"
-#include "gameplay/ISongResources.h"
 #include "gameplay/Material.h"
+#include "gameplay/ball/AutoPlayBot.h"
+#include "gameplay/colour/ColorMgr.h"
+#include "gameplay/level/ISongResources.h"
+#include "gameplay/round/GameMgr.h"
+#include "gameplay/round/HeadlessRound.h"
 #include "platform/Engine.h"
 
 namespace cadence {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "data/TableParser.h"
-#include "gameplay/MusicNoteData.h"
-#include "gameplay/SceneGame.h"
+#include "gameplay/chart/MusicNoteData.h"
+#include "gameplay/level/SceneGame.h"
 
 namespace {
 

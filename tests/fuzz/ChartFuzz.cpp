@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 #include "tests/fuzz/TableFuzzChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "gameplay/HitScore.h"
+#include "gameplay/round/HitScore.h"
 #include "tests/gameplay/GameplayWorld.h"
 
 namespace cadence {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/Animator.h"
-#include "gameplay/ChangColor.h"
-#include "gameplay/ChangColorShare.h"
-#include "gameplay/ColorEffectRun.h"
-#include "gameplay/ColorMgr.h"
 #include "gameplay/MeshRenderer.h"
-#include "gameplay/SceneObjMgr.h"
+#include "gameplay/colour/ChangColor.h"
+#include "gameplay/colour/ChangColorShare.h"
+#include "gameplay/colour/ColorEffectRun.h"
+#include "gameplay/colour/ColorMgr.h"
+#include "gameplay/round/SceneObjMgr.h"
 #include "platform/GameObject.h"
 #include "platform/MessageBus.h"
 #include "tests/gameplay/GameplayWorld.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/ActiveClone.h"
-#include "gameplay/EffectPlay.h"
-#include "gameplay/ParticleControl.h"
+#include "gameplay/effects/ActiveClone.h"
+#include "gameplay/effects/EffectPlay.h"
+#include "gameplay/effects/ParticleControl.h"
 #include "platform/GameObject.h"
 #include "tests/gameplay/GameplayWorld.h"
 

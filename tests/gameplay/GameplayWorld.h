@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/SongData.h"
-#include "gameplay/IGameScreens.h"
-#include "gameplay/ISongResources.h"
+#include "gameplay/level/ISongResources.h"
+#include "gameplay/round/IGameScreens.h"
 #include "platform/Engine.h"
 #include "tests/support/TestSupport.h"
 

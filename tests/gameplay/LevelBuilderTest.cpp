@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gameplay/LevelDump.h"
-#include "gameplay/SceneGame.h"
+#include "gameplay/level/LevelDump.h"
+#include "gameplay/level/SceneGame.h"
 #include "tests/gameplay/GameplayWorld.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gameplay/UpdateActionList.h"
+#include "gameplay/round/UpdateActionList.h"
 
 #include <gtest/gtest.h>
 

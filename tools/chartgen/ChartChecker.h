@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 #include "tools/chartgen/PlayLimits.h"
 
 namespace cadence::chartgen {

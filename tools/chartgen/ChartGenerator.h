@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 #include "tools/chartgen/ChartChecker.h"
 #include "tools/chartgen/ItemCatalog.h"
 #include "tools/chartgen/SongEvents.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "gameplay/EType.h"
+#include "gameplay/chart/EType.h"
 
 namespace cadence::chartgen {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 
 namespace cadence::chartgen {
 

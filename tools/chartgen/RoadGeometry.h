@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gameplay/RoadLayout.h"
+#include "gameplay/chart/RoadLayout.h"
 
 namespace cadence::chartgen {
 

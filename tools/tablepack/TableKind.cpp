@@ -9,7 +9,7 @@
 #include "data/TableParser.h"
 #include "data/TaskData.h"
 #include "data/TipsData.h"
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 
 namespace cadence {
 namespace {

@@ -20,7 +20,7 @@
 #include "data/TableParser.h"
 #include "data/TaskData.h"
 #include "data/TipsData.h"
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "data/Const.h"
 #include "data/GameUtility.h"
 #include "data/TableParser.h"
-#include "gameplay/MusicNoteData.h"
+#include "gameplay/chart/MusicNoteData.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {

@@ -1,0 +1,50 @@
+#include "gameplay/ball/InputManager.h"
+
+#include "gameplay/level/SceneGame.h"
+#include "gameplay/round/GameMgr.h"
+#include "platform/Input.h"
+#include "platform/MessageBus.h"
+
+namespace cadence {
+namespace {
+
+// The engine's vector equality: equal within a squared distance of 1e-10.
+bool IsZero(const glm::vec3& v) {
+    return glm::dot(v, v) < 1e-10f;
+}
+
+}  // namespace
+
+void InputManager::Start() {
+    MessageBus::Current().AddListener(
+        "InputIsEnable",
+        [this](std::optional<bool> enable) { isInputEnable = enable.value_or(true); }, this);
+}
+
+void InputManager::Update(float /*dt*/) {
+    if (isInputEnable) {
+        // More than one finger: no movement, and the reference point stays.
+        if (Input::touchCount() > 1) return;
+        if (SceneGame::Instance() && GameMgr::HasInstance() &&
+            GameMgr::Instance()->IsGamePlaying()) {
+            Drag();
+            return;
+        }
+    }
+    lastPosition = glm::vec3(0.0f);
+}
+
+void InputManager::Drag() {
+    const glm::vec2 p = Input::pointerPosition();
+    const glm::vec3 pointer{p.x, p.y, 0.0f};
+    if (Input::pointerDown()) lastPosition = pointer;
+    if (!Input::pointerHeld()) return;
+    if (IsZero(lastPosition)) lastPosition = pointer;
+    delta = pointer - lastPosition;
+    deltaRate = delta.x / static_cast<float>(Input::screenWidth());
+    if (dragHandler) dragHandler(deltaRate);
+    if (dragHandler2) dragHandler2(deltaRate);
+    lastPosition = pointer;
+}
+
+}  // namespace cadence

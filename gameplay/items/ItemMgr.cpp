@@ -1,0 +1,32 @@
+#include "gameplay/items/ItemMgr.h"
+
+#include "gameplay/level/SceneGame.h"
+
+namespace cadence {
+
+Routine ItemMgr::Load() {
+    const IScene::SceneParam& param = SceneGame::Instance()->mParam;
+    itemLoad = {};
+    barrierLoad = {};
+    itemLoad.Load(param.ItemNoteDatas, 7, 5);
+    barrierLoad.Load(param.BarrierNoteDatas, 7, 5);
+    ChangeModel();
+    co_return;
+}
+
+void ItemMgr::ItemUpdate(float deltaTime) {
+    itemLoad.UpdateItem(deltaTime);
+    barrierLoad.UpdateItem(deltaTime);
+}
+
+void ItemMgr::Revive() {
+    itemLoad.Revive();
+    barrierLoad.Revive();
+}
+
+void ItemMgr::ChangeModel() {
+    itemLoad.ChangeModel();
+    barrierLoad.ChangeModel();
+}
+
+}  // namespace cadence

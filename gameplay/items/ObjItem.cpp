@@ -1,0 +1,46 @@
+#include "gameplay/items/ObjItem.h"
+
+#include "data/DataManager.h"
+#include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/effects/GameEffects.h"
+#include "gameplay/road/LeftRightMove.h"
+#include "platform/GameObject.h"
+
+namespace cadence {
+namespace {
+
+constexpr int kSlidingItem = 3;
+constexpr int kLastArrow = 9;
+
+}  // namespace
+
+LeftRightMove* ObjItem::move() const {
+    return gameObject().GetComponent<LeftRightMove>();
+}
+
+void ObjItem::Create() {
+    if (DataManager::OpenSettlementCount() == 0 && DataManager::ArrowIndex <= kLastArrow) {
+        箭头 = GameEffects::SpawnOn(GameEffects::kArrow, gameObject());
+        ++DataManager::ArrowIndex;
+    }
+    if (nodeData->IsHit == kSlidingItem)
+        if (LeftRightMove* slider = move()) slider->SetMovePoint(nodeData->StartTime);
+}
+
+void ObjItem::Hit() {
+    if (GameObject* carrier = PlayerMgr::Instance()->parent.Get())
+        Effect = GameEffects::SpawnOn(GameEffects::kItem, *carrier);
+    IObjGame::Hit();
+}
+
+void ObjItem::Recycle() {
+    if (nodeData->IsHit == kSlidingItem)
+        if (LeftRightMove* slider = move()) slider->SetEnabled(false);
+    GameEffects::Recycle(Effect);
+    // Before the item itself, or the arrow would be parked inside it.
+    GameEffects::Recycle(箭头);
+    isInit = false;
+    IObjGame::Recycle();
+}
+
+}  // namespace cadence

@@ -1,0 +1,30 @@
+#include "gameplay/level/IObjGame.h"
+
+#include "data/Const.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/ObjectPool.h"
+#include "platform/Tweens.h"
+
+namespace cadence {
+
+void IObjGame::MoveEff() {
+    gameObject().transform().SetLocalScale(glm::vec3(0.0f));
+    Tweens::Current()
+        .ScaleTo(gameObject(), glm::vec3(1.0f), 0.2f)
+        .SetDelay(0.02f)
+        .SetEase(Ease::Linear);
+}
+
+void IObjGame::Recycle() {
+    // A grow-in still running would go on scaling the parked object.
+    Tweens::Current().Kill(&gameObject(), true);
+    ObjectPool::Current().Recycle(&gameObject());
+}
+
+void IObjGame::Hit() {
+    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    gameObject().SetActive(false);
+}
+
+}  // namespace cadence

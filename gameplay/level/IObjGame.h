@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "gameplay/chart/MusicNoteData.h"
+#include "platform/Component.h"
+
+namespace cadence {
+
+// Base of everything placed on the road: tiles, items, triggers and the ball.
+class IObjGame : public Component {
+public:
+    std::shared_ptr<MusicNoteData> nodeData;  // the node this object shows
+
+    // Run when the node is shown.
+    virtual void Create() {}
+    // Grow-in: from nothing to full size, for objects spawned during play.
+    virtual void MoveEff();
+    // Gives the object back to the object pool.
+    virtual void Recycle();
+    // Vibrates, then deactivates the object.
+    virtual void Hit();
+};
+
+}  // namespace cadence

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "gameplay/chart/MusicNoteData.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace cadence {
+
+// Base of a scene's controller: when its object starts it becomes the current scene and runs
+// its loading routine.
+class IScene : public Component {
+public:
+    // The game scene's working set, replaced by every level build.
+    struct SceneParam {
+        std::string sceneName;
+        int MoveSpeed = 7;  // world units per second; the song's speed once the road loads
+        float lastJumpTime = 1;
+        NoteList musicNoteDatas;       // the start node, then every chart row in chart order
+        NoteList RoadLoadNoteDatas;    // tiles in road order
+        NoteList RoadLengthNoteDatas;  // long roads in road order, the start node first
+        NoteList ItemNoteDatas;        // items in chart order
+        NoteList BarrierNoteDatas;     // barriers in chart order
+        // Preloaded effect templates: template name -> resource path.
+        std::map<std::string, std::string> effectPrefabs;
+    };
+
+    static IScene* Current() { return current_; }
+
+    std::chrono::steady_clock::time_point mBeginTime;
+    SceneParam mParam;
+
+protected:
+    // The scene's loading sequence; the base one ends at once.
+    virtual Routine Load();
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // Milliseconds part (0-999) of the time since the scene began, as loading traces show it.
+    int ElapsedMillisecondsPart() const;
+
+private:
+    static inline IScene* current_ = nullptr;
+};
+
+}  // namespace cadence

@@ -1,0 +1,46 @@
+#include "gameplay/road/ObjRoadLength.h"
+
+#include "data/DataManager.h"
+#include "gameplay/level/SceneGame.h"
+#include "gameplay/road/RoadMgr.h"
+#include "platform/GameObject.h"
+
+namespace cadence {
+
+void ObjRoadLength::Init() {
+    GameObject* holder = GameObject::Create("音浪父节点", &gameObject());
+    音浪父节点 = holder;
+}
+
+void ObjRoadLength::Create() {
+    if (GameObject* holder = 音浪父节点.Get()) holder->SetActive(isChangeColor);
+    MessageBus::Current().RemoveListener(colorListener_);
+    colorListener_ = MessageBus::Current().AddListener(
+        "ChangeColor", [this](auto) { Change(); }, this);
+    const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+    if (GameObject* e = end.Get()) {
+        glm::vec3 p = e->transform().localPosition();
+        p.z = (nodeData->RealEndTime - nodeData->RealStartTime) * speed + 1.0f;
+        e->transform().SetLocalPosition(p);
+    }
+    if (GameObject* s = start.Get()) {
+        glm::vec3 p = s->transform().localPosition();
+        // The start road reaches back behind the ball once the guide is no longer in front.
+        p.z = nodeData->Index == 0 && DataManager::NewHand() != 0 ? -10.0f : 0.0f;
+        s->transform().SetLocalPosition(p);
+    }
+}
+
+void ObjRoadLength::Change() {
+    isChangeColor = true;
+    GameObject* holder = 音浪父节点.Get();
+    if (RoadMgr::Instance()->GameTime > 0.1f && holder) holder->SetActive(true);
+}
+
+void ObjRoadLength::Recycle() {
+    MessageBus::Current().RemoveListener(colorListener_);
+    colorListener_ = {};
+    IObjGame::Recycle();
+}
+
+}  // namespace cadence

@@ -1,0 +1,138 @@
+#include "gameplay/round/SceneObjMgr.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/SongData.h"
+#include "gameplay/AudioSource.h"
+#include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/level/SceneGame.h"
+#include "gameplay/round/GameMgr.h"
+#include "gameplay/round/IGameScreens.h"
+#include "platform/Analytics.h"
+#include "platform/GameObject.h"
+#include "platform/RoutineRunner.h"
+#include "platform/Scene.h"
+#include "platform/World.h"
+
+namespace cadence {
+namespace {
+
+constexpr std::size_t kEndCoins = 10;
+constexpr std::size_t kFirstOptionalCoin = 5;
+
+// The main camera: the object tagged "MainCamera" in the loaded scenes.
+GameObject* FindMainCamera(GameObject& object) {
+    if (object.CompareTag("MainCamera")) return &object;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (GameObject* found = FindMainCamera(*object.child(i))) return found;
+    return nullptr;
+}
+
+GameObject* FindMainCamera() {
+    World& world = World::Current();
+    for (std::size_t s = 0; s < world.sceneCount(); ++s) {
+        Scene& scene = world.scene(s);
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            if (GameObject* found = FindMainCamera(*scene.root(i))) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* SceneObjMgr::SceneObject(Handle<GameObject>& field, const char* name) {
+    if (!field) field = gameObject().scene().Find(name);
+    return field.Get();
+}
+
+void SceneObjMgr::Start() {
+    // At start rather than creation: every object of the scene has been activated by then.
+    instance_ = this;
+    GameObject* guide = SceneObject(newHandle, "newHandle");
+    if (guide) guide->SetActive(false);
+    if (DataManager::NewHand() == 0) {
+        Analytics::Track("nu_enter_ingame");
+        if (guide) {
+            guide->SetActive(true);
+            NewhandaudioSource = guide->GetComponentInChildren<AudioSource>(true);
+        }
+    }
+    if (GameObject* end = SceneObject(EndRoad, "EndRoad")) end->SetActive(false);
+    isCenter = false;
+}
+
+void SceneObjMgr::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void SceneObjMgr::Init() {
+    GameObject* camera = FindMainCamera();
+    MainCamera = camera;
+    const Player* ball = PlayerMgr::Instance()->player.Get();
+    if (camera && ball) {
+        const glm::vec3 c = camera->transform().position();
+        const glm::vec3 b = ball->transform().position();
+        OffsetCameraZ = c.z - b.z;
+        OffsetCameraX = c.x - b.x;
+    }
+    SceneObject(Plane, "plane");
+}
+
+void SceneObjMgr::LateUpdate(float dt) {
+    GameObject* camera = MainCamera.Get();
+    if (!camera || !GameMgr::HasInstance() ||
+        GameMgr::Instance()->mEGameState == EGameState::eGameDie)
+        return;
+    const Player* ball = PlayerMgr::Instance()->player.Get();
+    if (!ball) return;
+    const glm::vec3 b = ball->transform().position();
+    Transform& ct = camera->transform();
+    glm::vec3 c = ct.position();
+    c.z = b.z + OffsetCameraZ;
+    const float targetX = isCenter ? 0.0f : b.x + OffsetCameraX;
+    const float t = std::clamp(dt, 0.0f, 1.0f);
+    c.x += (targetX - c.x) * t;
+    ct.SetPosition(c);
+    if (GameObject* plane = Plane.Get()) {
+        Transform& pt = plane->transform();
+        tempPos = pt.position();
+        const float target = b.z + OffsetCameraZ;
+        tempPos.z += (target - tempPos.z) * std::clamp(2 * dt, 0.0f, 1.0f);
+        pt.SetPosition(tempPos);
+    }
+}
+
+void SceneObjMgr::SetEndRoad(bool isActive, glm::vec3 position, float time) {
+    RoutineRunner::Current().Start(ShowEndRoadLater(isActive, position, time), this);
+}
+
+Routine SceneObjMgr::ShowEndRoadLater(bool isActive, glm::vec3 position, float time) {
+    co_await Seconds{time};
+    GameObject* end = EndRoad.Get();
+    if (!end) co_return;
+    end->SetActive(isActive);
+    end->transform().SetPosition(position);
+    GameObject* model = end->FindChild("model");
+    if (!model) co_return;
+    const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+    model->transform().SetLocalPosition({0.0f, 0.0f, 2.5f * speed});
+    GameObject* box = model->FindChild("Box/GameOver");
+    const SongData* song = DataManager::mCurrentSong;
+    const int difficulty = song ? song->DifficultyLevel : 0;
+    if (difficulty != 0 && difficulty != 1) {
+        if (box) box->transform().SetLocalPosition({0.0f, 0.0f, 35.0f});
+        co_return;
+    }
+    // Easy songs end sooner, with half of the coins.
+    if (GameObject* coins = model->FindChild("Coin"))
+        for (std::size_t i = kFirstOptionalCoin; i < std::min(kEndCoins, coins->childCount()); ++i)
+            coins->child(i)->SetActive(false);
+    if (box) box->transform().SetLocalPosition({0.0f, 0.0f, 25.0f});
+}
+
+void SceneObjMgr::PlayStarAni(GameObject* star) {
+    IGameScreens::Current().PlayStar(star);
+}
+
+}  // namespace cadence
