@@ -15,6 +15,16 @@ struct DifficultyProfile {
     bool offBeatArp = false;
     // Easy keeps the weak beats only where a drum plays.
     bool weakBeatsNeedDrum = true;
+    // What a tile costs against its sound's weight: the price in the loudest section, and
+    // what the quietest adds; the air a jump spends beyond one beat costs airCost per beat in
+    // the loudest section, nothing in the quietest. Jumps off the one-beat pulse earn the
+    // bonus; longer jumps than longestJumpBeats only where the music leaves no choice.
+    double tilePrice = 4;
+    double calmTilePrice = 4;
+    double airCost = 3;
+    double varietyBonus = 0;
+    double syncopationBonus = 0;  // per off-beat tile
+    double longestJumpBeats = 2;
     double longNoteChance = 0.5;  // per four-bar phrase with a held note
     double pairChance = 0.5;      // per tile on a chord change
     double slideChance = 0.04;    // per single tile
