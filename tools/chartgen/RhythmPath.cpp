@@ -91,7 +91,7 @@ private:
 
     double Variety(std::int64_t jump) const {
         const double beats = static_cast<double>(jump) / rules_.beat;
-        return std::abs(beats - 1) > 0.15 ? rules_.varietyBonus : 0;
+        return beats > 1.15 ? rules_.varietyBonus : 0;
     }
 
     std::vector<Node> nodes_;

@@ -8,8 +8,9 @@ namespace cadence::chartgen {
 // Picks when the ball takes off: the best-scoring path through a song's weighted onsets.
 // Every tile earns its onset's weight less the price of a tile there (high in calm passages,
 // low in drops); every jump pays for each beat it spends in the air beyond one, and earns a
-// bonus when it breaks the one-beat pulse. Jumps keep to the shortest allowed; long notes
-// are fixed stops the path must take, and it ends on the chart's last note.
+// bonus when it breaks the one-beat pulse by leaving a beat out (a skip to an off-beat
+// accent, a two-beat hop); runs of short jumps earn none. Jumps keep to the shortest allowed; long
+// notes are fixed stops the path must take, and it ends on the chart's last note.
 class RhythmPath {
 public:
     struct Onset {
@@ -30,7 +31,7 @@ public:
         std::int64_t end = 0;     // the last tile
         std::int64_t gap = 0;     // shortest jump
         std::int64_t beat = 0;    // samples per beat
-        double varietyBonus = 0;  // per jump more than 15 % off one beat
+        double varietyBonus = 0;  // per jump more than 15 % longer than one beat
     };
 
     // `onsets` need not be sorted; the result is sorted and holds every stop and `end`.

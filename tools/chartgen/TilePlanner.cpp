@@ -101,21 +101,20 @@ private:
         }
     }
 
-    // How much a sound makes the player want to land on it, and whether this difficulty
-    // may put a tile on it off the beat.
-    double SoundWeight(const SongEvents::Event& event, bool onBeat) const {
+    // How much a sound makes the player want to land on it.
+    static double SoundWeight(const SongEvents::Event& event) {
         switch (event.kind) {
             case Kind::Kick:
-                return onBeat || profile_.offBeatDrums ? 3 + 4 * event.velocity : 0;
+                return 3 + 4 * event.velocity;
             case Kind::Snare:
             case Kind::Clap:
-                return onBeat || profile_.offBeatDrums ? 2.5 + 3.5 * event.velocity : 0;
+                return 2.5 + 3.5 * event.velocity;
             case Kind::Perc:
-                return onBeat || profile_.offBeatDrums ? 1 + event.velocity : 0;
+                return 1 + event.velocity;
             case Kind::Hat:
-                return onBeat ? 0.5 : 0;
+                return 0.5;
             case Kind::Chord:
-                return onBeat ? 1.5 : 0;
+                return 1.5;
             case Kind::Note:
                 break;
             default:
@@ -123,19 +122,29 @@ private:
         }
         switch (event.role) {
             case Role::Lead:
-                return onBeat || profile_.offBeatMelody ? 1.5 + 2.5 * event.velocity : 0;
+                return 1.5 + 2.5 * event.velocity;
             case Role::Bass:
-                return onBeat || profile_.offBeatMelody ? 1 + event.velocity : 0;
+                return 1 + event.velocity;
             case Role::Arp:
-                return onBeat || profile_.offBeatArp ? 0.5 + event.velocity : 0;
+                return 0.5 + event.velocity;
             default:
-                return onBeat ? 0.5 : 0;
+                return 0.5;
         }
     }
 
+    // The sounds that may carry a tile off the beat on this difficulty.
+    std::uint64_t Accents() const {
+        return (profile_.offBeatDrums ? DrumBits() | Bit(Kind::Perc, Role::None) : 0) |
+               (profile_.offBeatMelody ? Bit(Kind::Note, Role::Lead) : 0);
+    }
+
     // Every sound of the song is a candidate, weighted by where it falls in the bar, its
-    // strongest sound and a little for each other kind of sound with it. An accent off the
-    // beat earns the difficulty's syncopation bonus.
+    // strongest sound and a little for each other kind of sound with it. Off the beat, an
+    // accent (a drum, the melody) on an eighth that is not part of a steady run of eighths
+    // (the beats on both sides playing it too) is a syncopation: it earns the difficulty's
+    // syncopation bonus, more in the last bar of a four-bar phrase, where the chart breaks
+    // the pulse as a fill would. Other sounds off the beat only add to a syncopation: a chart
+    // on every eighth of a run would be a metronome again, twice as fast.
     void CollectCandidates() {
         struct Sounds {
             Metre metre = Metre::Finer;
@@ -147,8 +156,9 @@ private:
         std::map<std::int64_t, Sounds> moments;
         for (const SongEvents::Event& event : song_.events) {
             const Metre metre = MetreOf(event.sample);
-            const bool onBeat = metre <= Metre::Beat;
-            const double weight = SoundWeight(event, onBeat);
+            // Eighths at the finest: a sixteenth is too short a landing to hear.
+            if (metre == Metre::Finer) continue;
+            const double weight = SoundWeight(event);
             if (weight <= 0) continue;
             Sounds& sounds = moments[event.sample];
             sounds.metre = metre;
@@ -159,14 +169,30 @@ private:
             sounds.others += std::min(weight, sounds.strongest);
             sounds.strongest = std::max(weight, sounds.strongest);
         }
+        // What sounds on both the beat before a moment and the beat after it.
+        auto run = [&](std::int64_t sample) -> std::uint64_t {
+            const auto after = std::upper_bound(
+                song_.beats.begin(), song_.beats.end(), sample,
+                [](std::int64_t value, const SongEvents::Beat& b) { return value < b.sample; });
+            if (after == song_.beats.begin() || after == song_.beats.end()) return 0;
+            const auto before = moments.find(std::prev(after)->sample);
+            const auto next = moments.find(after->sample);
+            if (before == moments.end() || next == moments.end()) return 0;
+            return before->second.kinds & next->second.kinds;
+        };
         for (const auto& [sample, sounds] : moments) {
-            const bool onBeat = sounds.metre <= Metre::Beat;
+            double bonus = 0;
+            if (sounds.metre == Metre::Eighth) {
+                if (!(sounds.kinds & Accents() & ~run(sample))) continue;
+                const bool fill = song_.BarAt(sample) % 4 == 3;
+                bonus = profile_.syncopationBonus + (fill ? profile_.fillBonus : 0);
+            }
             Candidate& c = candidates_[sample];
             c.kinds = sounds.kinds;
             c.velocity = sounds.velocity;
-            c.weight = (MetreWeight(sounds.metre) + sounds.strongest + 0.25 * sounds.others +
-                        (onBeat ? 0 : profile_.syncopationBonus)) *
-                       Attack(sounds.kinds);
+            c.weight =
+                (MetreWeight(sounds.metre) + sounds.strongest + 0.25 * sounds.others + bonus) *
+                Attack(sounds.kinds);
         }
         if (!profile_.weakBeatsNeedDrum) return;
         const std::uint64_t drums = DrumBits();
