@@ -26,7 +26,8 @@ DifficultyProfile DifficultyProfile::For(int difficulty) {
     p.airCost = Pick(d, {3.0, 3.0, 3.0, 3.0});
     p.varietyBonus = Pick(d, {0.0, 3.5, 3.5, 3.5});
     p.syncopationBonus = Pick(d, {0.0, 2.0, 3.0, 4.0});
-    p.fillBonus = Pick(d, {0.0, 6.0, 6.0, 6.0});
+    p.fillBonus = Pick(d, {0.0, 6.0, 8.0, 8.0});
+    p.fillBars = d >= 2 ? 2 : 4;
     p.longNoteChance = Pick(d, {0.5, 0.45, 0.4, 0.35});
     p.pairChance = Pick(d, {0.5, 0.6, 0.7, 0.8});
     p.slideChance = Pick(d, {0.04, 0.08, 0.12, 0.16});

@@ -23,7 +23,8 @@ struct DifficultyProfile {
     double airCost = 3;
     double varietyBonus = 0;
     double syncopationBonus = 0;  // per tile on an off-beat eighth
-    double fillBonus = 0;         // and more in the last bar of every four-bar phrase
+    double fillBonus = 0;         // and more in the last bar of every phrase of fillBars
+    int fillBars = 4;
     double longestJumpBeats = 2;
     double longNoteChance = 0.5;  // per four-bar phrase with a held note
     double pairChance = 0.5;      // per tile on a chord change

@@ -142,7 +142,7 @@ private:
     // strongest sound and a little for each other kind of sound with it. Off the beat, an
     // accent (a drum, the melody) on an eighth that is not part of a steady run of eighths
     // (the beats on both sides playing it too) is a syncopation: it earns the difficulty's
-    // syncopation bonus, more in the last bar of a four-bar phrase, where the chart breaks
+    // syncopation bonus, more in the last bar of a phrase, where the chart breaks
     // the pulse as a fill would. Other sounds off the beat only add to a syncopation: a chart
     // on every eighth of a run would be a metronome again, twice as fast.
     void CollectCandidates() {
@@ -184,7 +184,7 @@ private:
             double bonus = 0;
             if (sounds.metre == Metre::Eighth) {
                 if (!(sounds.kinds & Accents() & ~run(sample))) continue;
-                const bool fill = song_.BarAt(sample) % 4 == 3;
+                const bool fill = song_.BarAt(sample) % profile_.fillBars == profile_.fillBars - 1;
                 bonus = profile_.syncopationBonus + (fill ? profile_.fillBonus : 0);
             }
             Candidate& c = candidates_[sample];
