@@ -222,15 +222,16 @@ private:
                 std::min(Geo::kWall, demand.span.hi - keep)};
     }
 
-    // Steering is off from the first split on for its pause (a second split does nothing).
+    // Steering is off for a pause at every split.
     static std::vector<Span> Pauses(const std::vector<MusicNoteData>& rows,
                                     const PlayLimits& limits, std::optional<int> splitItem) {
-        const auto split = std::find_if(rows.begin(), rows.end(), [&](const MusicNoteData& row) {
-            return splitItem && row.IsHit == *splitItem;
-        });
-        if (split == rows.end()) return {};
-        const double at = Seconds(split->StartTime);
-        return {{at - limits.splitEarly, at + limits.splitPause + kFrame}};
+        std::vector<Span> pauses;
+        for (const MusicNoteData& row : rows) {
+            if (!splitItem || row.IsHit != *splitItem) continue;
+            const double at = Seconds(row.StartTime);
+            pauses.push_back({at - limits.splitEarly, at + limits.splitPause + kFrame});
+        }
+        return pauses;
     }
 
     // How long of `from` to `to` the ball can be steered.

@@ -14,8 +14,6 @@ constexpr double kForced = 1e6;
 // A jump longer than the longest allowed pays this much per extra beat: taken only where the
 // music leaves no choice.
 constexpr double kStretchCost = 50;
-// Stops and the end take any jump the music leaves.
-constexpr double kFree = 1e3;
 
 struct Node {
     std::int64_t sample = 0;
@@ -120,8 +118,8 @@ std::vector<std::int64_t> RhythmPath::Choose(std::vector<Onset> onsets,
     }
     for (const Stop& stop : stops)
         if (stop.sample < rules.end)
-            nodes.push_back({stop.sample, stop.resume, kForced, 0, kFree, true});
-    nodes.push_back({rules.end, rules.end, kForced, 0, kFree, true});
+            nodes.push_back({stop.sample, stop.resume, kForced, 0, rules.stopLongestBeats, true});
+    nodes.push_back({rules.end, rules.end, kForced, 0, rules.stopLongestBeats, true});
     std::stable_sort(nodes.begin(), nodes.end(),
                      [](const Node& a, const Node& b) { return a.sample < b.sample; });
     return Search(std::move(nodes), rules).Run();

@@ -27,11 +27,12 @@ public:
         std::int64_t resume = 0;
     };
     struct Rules {
-        std::int64_t first = 0;   // no tile before
-        std::int64_t end = 0;     // the last tile
-        std::int64_t gap = 0;     // shortest jump
-        std::int64_t beat = 0;    // samples per beat
-        double varietyBonus = 0;  // per jump more than 15 % longer than one beat
+        std::int64_t first = 0;       // no tile before
+        std::int64_t end = 0;         // the last tile
+        std::int64_t gap = 0;         // shortest jump
+        std::int64_t beat = 0;        // samples per beat
+        double varietyBonus = 0;      // per jump more than 15 % longer than one beat
+        double stopLongestBeats = 8;  // the longest jump or roll into a stop or the end
     };
 
     // `onsets` need not be sorted; the result is sorted and holds every stop and `end`.

@@ -74,15 +74,17 @@ private:
             song_.beats.begin(), song_.beats.end(), sample,
             [](std::int64_t value, const SongEvents::Beat& b) { return value < b.sample; });
         if (after == song_.beats.begin()) return Metre::Finer;
-        const SongEvents::Beat& on = *std::prev(after);
-        const std::int64_t offset = sample - on.sample;
+        const SongEvents::Beat& before = *std::prev(after);
         const std::int64_t slack = beat / 24;  // swing and rounding
-        if (offset <= slack)
-            return on.beat == 0                       ? Metre::Downbeat
-                   : on.beat * 2 == song_.beatsPerBar ? Metre::HalfBar
-                                                      : Metre::Beat;
-        if (after != song_.beats.end() && after->sample - sample <= slack)
-            return after->beat == 0 ? Metre::Downbeat : Metre::Beat;
+        const SongEvents::Beat* on = sample - before.sample <= slack ? &before
+                                     : after != song_.beats.end() && after->sample - sample <= slack
+                                         ? &*after
+                                         : nullptr;
+        if (on != nullptr)
+            return on->beat == 0                       ? Metre::Downbeat
+                   : on->beat * 2 == song_.beatsPerBar ? Metre::HalfBar
+                                                       : Metre::Beat;
+        const std::int64_t offset = sample - before.sample;
         return std::abs(offset - beat / 2) <= beat / 6 ? Metre::Eighth : Metre::Finer;
     }
 
@@ -257,12 +259,12 @@ private:
     void FillTiles() {
         std::vector<RhythmPath::Onset> onsets;
         for (const auto& [sample, candidate] : candidates_) {
-            const double calm = 1 - energy_.At(sample);
+            const double energy = energy_.At(sample);
             // Calm passages may hop over a whole bar of soft sounds.
-            const double longest = profile_.longestJumpBeats * (calm > 1 - kCalm ? 2 : 1);
+            const double longest = profile_.longestJumpBeats * (energy < kCalm ? 2 : 1);
             onsets.push_back({sample, candidate.weight,
-                              profile_.tilePrice + profile_.calmTilePrice * calm,
-                              profile_.airCost * (1 - calm), longest});
+                              profile_.tilePrice + profile_.calmTilePrice * (1 - energy),
+                              profile_.airCost * energy, longest});
         }
         std::vector<RhythmPath::Stop> stops;
         for (const LongNote& hold : longNotes_)
