@@ -45,7 +45,7 @@ constexpr const char* kItems =
     "5002\tn\tItem_Note\t0\t0\t\t0\n5003\ts\tItem_Slider\t0\t0\t\t0\n"
     "5004\ta\tItem_Accent\t0\t0\t\t0\n5005\tb\tItem_Barrier\t0\t0\t\t0\n"
     "5006\tp\tItem_Prism\t0\t0\t\t0\n5007\tw\tItem_Wave\t0\t0\t\t0\n"
-    "5008\tc\tItem_Color\t0\t0\t\t0\n";
+    "5008\tc\tItem_Color\t0\t0\t\t0\n5009\tt\tItem_Twin\t0\t0\t\t0\n";
 
 }  // namespace
 

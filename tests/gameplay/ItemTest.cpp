@@ -304,5 +304,22 @@ TEST(ItemTest, TwinBallSplitsOnceAndTheClockRunsOncePerFrame) {
     EXPECT_FALSE(InputManager::Instance()->dragHandler2);
 }
 
+TEST(ItemTest, AChartRowWithTheTwinItemSplitsTheBallAsItIsCollected) {
+    // The item template carries the split trigger: a chart places it like any gem.
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(
+        1, std::vector<Note>{
+               {256, 2000, 0, 2}, {256, 3000, 0, 2}, {256, 3000, 0, 9}, {256, 4000, 0, 2}}));
+    world.Start();
+    auto* item = dynamic_cast<ObjItem*>(&Item(0));
+    ASSERT_NE(item, nullptr);
+    auto* split = item->gameObject().GetComponent<TriggerChangTwoBall>();
+    ASSERT_NE(split, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return !item->gameObject().activeSelf(); }));
+    EXPECT_TRUE(split->isHit);  // the trigger reaches the ball before the item is judged
+    EXPECT_NE(GameObject::Find("TwinPlayer"), nullptr);
+    EXPECT_TRUE(SceneObjMgr::Instance()->isCenter);
+}
+
 }  // namespace
 }  // namespace cadence

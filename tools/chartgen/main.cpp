@@ -94,7 +94,8 @@ Song FindSong(const std::vector<SongData>& songs, const std::string& name,
 // Checks the rows, prints the summary and the problems; true when the chart is playable.
 bool Report(const Song& song, const std::vector<MusicNoteData>& rows, const ItemCatalog& catalog,
             bool summary) {
-    const ChartChecker::Report report = ChartChecker::Check(rows, catalog.codes, song.limits);
+    const ChartChecker::Report report =
+        ChartChecker::Check(rows, catalog.codes, song.limits, catalog.twin);
     if (summary) std::cout << Summary(song.name, song.params, report.stats) << '\n';
     for (const ChartChecker::Issue& issue : report.issues)
         std::cerr << song.name << ": " << ChartChecker::FormatTime(issue.time) << ": "
