@@ -8,10 +8,12 @@
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/items/IObjItem.h"
 #include "gameplay/items/ItemMgr.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/IObjRoad.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/IGameMusic.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundContext.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/GameObject.h"
 #include "platform/MessageBus.h"
@@ -96,7 +98,7 @@ void GameMgr::GameRevive() {
         RoadMgr::Instance()->Revive(*DieNoteData);
     } else {
         ItemMgr::Instance()->Revive();
-        IObjItem* barrier = DieNoteData ? DieNoteData->itemObj.Get() : nullptr;
+        IObjItem* barrier = DieNoteData ? round->objects().Item(*DieNoteData) : nullptr;
         if (barrier) barrier->gameObject().SetActive(false);
     }
     if (Player* ball = PlayerMgr::Instance()->player.Get()) ball->Revive();
@@ -113,7 +115,7 @@ void GameMgr::GameStartRevive() {
     IGameMusic::Current().SetMusicTime(DieNoteData->StartTime);
     mEGameState = EGameState::eGamePausedB;
     // The ball now stands on the death tile: this judges a perfect landing.
-    if (IObjRoad* tile = DieNoteData->roadObj.Get()) tile->JumpEnd();
+    if (IObjRoad* tile = round->objects().Road(*DieNoteData)) tile->JumpEnd();
 }
 
 void GameMgr::GamePause() {

@@ -14,6 +14,7 @@
 #include "gameplay/Material.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/colour/ColorMgr.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
@@ -154,6 +155,16 @@ bool GameplayWorld::RunUntil(const std::function<bool()>& done, int limit) {
         engine_->RunFrame(1.0f / 60.0f);
     }
     return done();
+}
+
+IObjRoad* RoadOf(const MusicNoteData& node) {
+    const SceneGame* scene = SceneGame::Instance();
+    return scene ? scene->objects().Road(node) : nullptr;
+}
+
+IObjItem* ItemOf(const MusicNoteData& node) {
+    const SceneGame* scene = SceneGame::Instance();
+    return scene ? scene->objects().Item(node) : nullptr;
 }
 
 void SetX(Transform& t, float x) {

@@ -13,6 +13,12 @@
 #include "platform/Engine.h"
 #include "tests/support/TestSupport.h"
 
+namespace cadence {
+class IObjItem;
+class IObjRoad;
+class MusicNoteData;
+}  // namespace cadence
+
 namespace cadence::test {
 
 // A chart as the game's chart files hold it: a caption line, the column names, one row per
@@ -97,6 +103,10 @@ private:
     std::unique_ptr<Engine> engine_;
     std::vector<SongData> songs_;
 };
+
+// The object showing `node` as a tile / as an item in the current round, or null.
+IObjRoad* RoadOf(const MusicNoteData& node);
+IObjItem* ItemOf(const MusicNoteData& node);
 
 // Moves `t` sideways to `x`, keeping its height and depth.
 void SetX(Transform& t, float x);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "gameplay/chart/LevelBuilder.h"
 #include "gameplay/level/LevelDump.h"
-#include "gameplay/level/SceneGame.h"
 #include "tests/gameplay/GameplayWorld.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,13 +13,13 @@ namespace {
 using test::Note;
 
 struct Level {
-    IScene::SceneParam param;
+    LevelNodes param;
     NoteList nodes;
 };
 
 Level Build(const std::vector<Note>& notes) {
     Level level;
-    auto nodes = SceneGame::BuildNodes(test::ChartText(notes), "chart", level.param);
+    auto nodes = LevelBuilder::BuildNodes(test::ChartText(notes), "chart", level.param);
     if (nodes) level.nodes = std::move(*nodes);
     return level;
 }
@@ -54,7 +54,7 @@ TEST(LevelBuilderTest, RowsAreSortedIntoTheFourLists) {
     EXPECT_EQ(Indices(level.param.RoadLengthNoteDatas), (std::vector<int>{0, 3}));
     EXPECT_EQ(Indices(level.param.ItemNoteDatas), (std::vector<int>{2, 6, 8}));
     EXPECT_EQ(Indices(level.param.BarrierNoteDatas), (std::vector<int>{4}));
-    EXPECT_EQ(MusicNoteData::RoadLastIndex, 3);
+    EXPECT_EQ(level.param.RoadLastIndex, 3);
     // The long note's take-off tile is a node of its own; the row itself is the long road.
     EXPECT_NE(level.param.RoadLoadNoteDatas[1], level.nodes[3]);
     EXPECT_EQ(level.param.RoadLoadNoteDatas[1]->eType, EType::RoadCube);
@@ -186,10 +186,10 @@ TEST(LevelBuilderTest, InitRunsOnce) {
 
 TEST(LevelBuilderTest, BadChartsAreReported) {
     test::LogCapture log;
-    IScene::SceneParam param;
-    EXPECT_FALSE(SceneGame::BuildNodes("caption\nLine\tStartTime\n", "empty", param));
+    LevelNodes param;
+    EXPECT_FALSE(LevelBuilder::BuildNodes("caption\nLine\tStartTime\n", "empty", param));
     EXPECT_TRUE(log.Contains("(GameScene) Note empty Text Parser Error!!!!"));
-    EXPECT_FALSE(SceneGame::BuildNodes("c\nLine\tStartTime\n256\tsoon\n", "bad", param));
+    EXPECT_FALSE(LevelBuilder::BuildNodes("c\nLine\tStartTime\n256\tsoon\n", "bad", param));
     EXPECT_FALSE(LevelDump::FromChart("c\nLine\tStartTime\n256\tsoon\n", "bad"));
 
     // A row earlier than the one before it is reported and kept where it stands.
