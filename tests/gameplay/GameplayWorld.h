@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/SongData.h"
-#include "gameplay/level/ISongResources.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundSetup.h"
 #include "platform/Engine.h"
 #include "tests/support/TestSupport.h"
 
@@ -96,11 +96,11 @@ public:
     bool RunUntil(const std::function<bool()>& done, int limit = 20000);
 
     RecordingScreens screens;
-    ChartInMemory chart;
 
 private:
     GameContent content_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<RoundSetup> setup_;
     std::vector<SongData> songs_;
 };
 
