@@ -1,5 +1,9 @@
 #include "gameplay/level/LevelObjects.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "data/DataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/RoadDataManager.h"
@@ -39,7 +43,7 @@ glm::vec3 RoadPosition(const RoundContext& round, const MusicNoteData& node, flo
 
 // Spawns `path` and takes its component T; none (with an error) when either is missing.
 template <class T>
-T* SpawnShown(const std::string& path, std::string_view what, int key) {
+T* SpawnShown(const std::string& path, std::string_view what, std::int64_t key) {
     GameObject* object = path.empty() ? nullptr : ObjectPool::Current().Spawn(path, nullptr);
     T* shown = object ? object->GetComponent<T>() : nullptr;
     if (!shown) {
@@ -136,8 +140,11 @@ void LevelObjects::CreateItem(MusicNoteData& node, bool isInit) {
         Log::Error("a node outside the level cannot be shown as an item");
         return;
     }
-    const int key = node.IsHit + kItemBase;
-    const ActorData* record = ItemDataManager::Instance().GetItem(key);
+    // Wide: a chart may hold any IsHit, and the sum must not wrap onto another record.
+    const std::int64_t key = std::int64_t{node.IsHit} + kItemBase;
+    const ActorData* record = key <= std::numeric_limits<int>::max()
+                                  ? ItemDataManager::Instance().GetItem(static_cast<int>(key))
+                                  : nullptr;
     const std::string path =
         !record
             ? std::string()
