@@ -29,8 +29,11 @@ std::string_view TypeName(EType type) {
     return "None";
 }
 
-std::string TemplateName(std::string_view path) {
-    return std::string(path.substr(path.find_last_of('/') + 1));
+// The name of a shown object: its template, the node's kind, row, time and jump.
+std::string ShownName(std::string_view path, const std::string& kind, const MusicNoteData& node) {
+    return std::string(path.substr(path.find_last_of('/') + 1)) + "eType :" + kind +
+           "Index :" + std::to_string(node.Index) + " startTime:" + FormatArgument(node.StartTime) +
+           "jumpTime :" + FormatArgument(node.JumpTime);
 }
 
 // Where a node lies on the road; x is given for nodes that are not long roads.
@@ -72,6 +75,12 @@ Handle<T>* LevelObjects::Entry(std::vector<Handle<T>>& shown, const MusicNoteDat
     return node.Slot >= 0 && slot < shown.size() ? &shown[slot] : nullptr;
 }
 
+void LevelObjects::Place(IObjGame& shown, MusicNoteData& node, const glm::vec3& position) {
+    shown.nodeData = node.shared_from_this();
+    IObjGame::JoinRound(shown.gameObject(), round_);
+    shown.transform().SetPosition(position);
+}
+
 IObjRoad* LevelObjects::Road(const MusicNoteData& node) const {
     return Shown(roads_, node);
 }
@@ -110,13 +119,8 @@ IObjRoad* LevelObjects::CreatRoad(MusicNoteData& node, bool isInit, int selectid
     IObjRoad* road = SpawnShown<IObjRoad>(path, "road", id);
     if (!road) return nullptr;
     *entry = road;
-    road->gameObject().SetName(TemplateName(path) + "eType :" + std::string(TypeName(node.eType)) +
-                               "Index :" + std::to_string(node.Index) +
-                               " startTime:" + FormatArgument(node.StartTime) +
-                               "jumpTime :" + FormatArgument(node.JumpTime));
-    road->nodeData = node.shared_from_this();
-    IObjGame::JoinRound(road->gameObject(), round_);
-    road->transform().SetPosition(position);
+    road->gameObject().SetName(ShownName(path, std::string(TypeName(node.eType)), node));
+    Place(*road, node, position);
     if (node.eType == EType::RoadLength && node.Index == round_.level().RoadLastIndex) {
         if (SceneObjMgr* scene = SceneObjMgr::Instance()) {
             const float speed = round_.speed();
@@ -153,13 +157,8 @@ void LevelObjects::CreateItem(MusicNoteData& node, bool isInit) {
     if (!item) return;
     *entry = item;
     item->gameObject().SetActive(true);
-    item->gameObject().SetName(TemplateName(path) + "eType :" + std::to_string(node.IsHit) +
-                               "Index :" + std::to_string(node.Index) +
-                               " startTime:" + FormatArgument(node.StartTime) +
-                               "jumpTime :" + FormatArgument(node.JumpTime));
-    item->nodeData = node.shared_from_this();
-    IObjGame::JoinRound(item->gameObject(), round_);
-    item->transform().SetPosition(position);
+    item->gameObject().SetName(ShownName(path, std::to_string(node.IsHit), node));
+    Place(*item, node, position);
     item->Create();
     if (!isInit) item->MoveEff();
 }

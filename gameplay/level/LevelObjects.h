@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "gameplay/chart/MusicNoteData.h"
@@ -7,6 +8,7 @@
 
 namespace cadence {
 
+class IObjGame;
 class IObjItem;
 class IObjRoad;
 class RoundContext;
@@ -34,6 +36,8 @@ public:
     void RecycleItem(const MusicNoteData& node);
 
 private:
+    // Gives the shown object its node and round and puts it where the node lies.
+    void Place(IObjGame& shown, MusicNoteData& node, const glm::vec3& position);
     template <class T>
     static T* Shown(const std::vector<Handle<T>>& shown, const MusicNoteData& node);
     template <class T>
