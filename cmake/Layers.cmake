@@ -70,10 +70,11 @@ function(cadence_layer name)
 endfunction()
 
 # cadence_tool_include_check(target folder layers...): the files of a tool (the .h and .cpp
-# directly in `folder`) may include from that folder and from the layers it links.
+# under `folder`, its tests/ aside) may include from that folder and from the layers it links.
 function(cadence_tool_include_check target folder)
-  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
        ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  list(FILTER files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/tests/")
   set(allowed ${folder})
   foreach(layer IN LISTS ARGN)
     get_property(layer_allowed GLOBAL PROPERTY CADENCE_LAYER_${layer}_ALLOWED)
