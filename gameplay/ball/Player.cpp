@@ -86,7 +86,7 @@ void Player::Revive() {
     gameObject().transform().SetLocalPosition({0.0f, InitY, 0.0f});
     if (GameObject* carrier = mParent.Get()) {
         Transform& t = carrier->transform();
-        const MusicNoteData* die = round->dieNode();
+        const MusicNoteData* die = round ? round->dieNode() : nullptr;
         IObjRoad* tile =
             die && die->eType == EType::RoadCube ? round->objects().Road(*die) : nullptr;
         if (tile) {

@@ -98,7 +98,7 @@ void GameMgr::GameRevive() {
         RoadMgr::Instance()->Revive(*DieNoteData);
     } else {
         ItemMgr::Instance()->Revive();
-        IObjItem* barrier = DieNoteData ? round->objects().Item(*DieNoteData) : nullptr;
+        IObjItem* barrier = DieNoteData && round ? round->objects().Item(*DieNoteData) : nullptr;
         if (barrier) barrier->gameObject().SetActive(false);
     }
     if (Player* ball = PlayerMgr::Instance()->player.Get()) ball->Revive();
@@ -115,7 +115,8 @@ void GameMgr::GameStartRevive() {
     IGameMusic::Current().SetMusicTime(DieNoteData->StartTime);
     mEGameState = EGameState::eGamePausedB;
     // The ball now stands on the death tile: this judges a perfect landing.
-    if (IObjRoad* tile = round->objects().Road(*DieNoteData)) tile->JumpEnd();
+    // The round may be gone (the scene left while the overlay counted down).
+    if (IObjRoad* tile = round ? round->objects().Road(*DieNoteData) : nullptr) tile->JumpEnd();
 }
 
 void GameMgr::GamePause() {
