@@ -184,6 +184,37 @@ TEST(LevelBuilderTest, InitRunsOnce) {
     EXPECT_TRUE(node.cubeList.empty());
 }
 
+// The gameplay keeps the object showing a node under its slot, so two nodes sharing one would
+// show one object for both: every node made, copies and side tiles included, has its own.
+TEST(LevelBuilderTest, EveryNodeHasASlotOfItsOwn) {
+    const Level level = Build({{200, 1000, 0, 2},
+                               {312, 1000, 0, 2},
+                               {356, 2000, 3000, 2},
+                               {256, 2000, 0, 2},
+                               {300, 2500, 0, 0},
+                               {256, 4000, 0, 5},
+                               {256, 5000, 6000, 2}});
+    std::vector<const MusicNoteData*> nodes;
+    for (const NoteList* list : {&level.nodes, &level.param.RoadLoadNoteDatas}) {
+        for (const auto& node : *list) {
+            nodes.push_back(node.get());
+            for (const auto& side : node->cubeList)
+                nodes.push_back(side.get());
+        }
+    }
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    std::vector<int> slots;
+    for (const MusicNoteData* node : nodes)
+        slots.push_back(node->Slot);
+    std::sort(slots.begin(), slots.end());
+    std::vector<int> expected(nodes.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = static_cast<int>(i);
+    EXPECT_EQ(slots, expected);
+    EXPECT_EQ(level.param.SlotCount, static_cast<int>(nodes.size()));
+}
+
 TEST(LevelBuilderTest, BadChartsAreReported) {
     test::LogCapture log;
     LevelNodes param;

@@ -10,6 +10,7 @@
 #include "gameplay/items/ObjItemColor.h"
 #include "gameplay/items/ObjItemLength.h"
 #include "gameplay/items/ObjItemZhongYin.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/ObjRoadLength.h"
@@ -158,6 +159,22 @@ TEST(LevelSceneTest, ItemCodesPickTheirTemplates) {
     EXPECT_TRUE(Shows<ObjItemColor>(*items[4]));
     EXPECT_TRUE(Shows<ObjItemBarrier>(*param.BarrierNoteDatas[0]));
     EXPECT_NEAR(test::ItemOf(*items[0])->transform().position().z, 20.0f, 1e-4);
+}
+
+// A node the level builder did not make has no place among the level's objects.
+TEST(LevelSceneTest, ANodeFromOutsideTheLevelIsNotShown) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}}));
+    LevelObjects& shown = SceneGame::Instance()->objects();
+    auto stray = std::make_shared<MusicNoteData>();
+    stray->IsHit = 2;
+    test::LogCapture log;
+    EXPECT_EQ(shown.CreatRoad(*stray, true, -1, false), nullptr);
+    shown.CreateItem(*stray, true);
+    EXPECT_EQ(shown.Road(*stray), nullptr);
+    EXPECT_EQ(shown.Item(*stray), nullptr);
+    EXPECT_TRUE(log.Contains("a node outside the level cannot be shown as a tile"));
+    EXPECT_TRUE(log.Contains("a node outside the level cannot be shown as an item"));
 }
 
 TEST(LevelSceneTest, LastLongRoadBringsTheEndRoad) {
