@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format git
+  # build checks (the layer rule) and the art step
+  python3
   # window, rendering, images, text
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libstb-dev libepoxy-dev libglm-dev
   libgl1-mesa-dri libegl-mesa0 xvfb xauth

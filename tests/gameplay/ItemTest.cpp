@@ -30,11 +30,11 @@ using test::PutBall;
 using test::SetX;
 
 IObjItem& Item(std::size_t i) {
-    return *SceneGame::Instance()->mParam.ItemNoteDatas.at(i)->itemObj.Get();
+    return *test::ItemOf(*SceneGame::Instance()->mParam.ItemNoteDatas.at(i));
 }
 
 IObjItem& Barrier(std::size_t i) {
-    return *SceneGame::Instance()->mParam.BarrierNoteDatas.at(i)->itemObj.Get();
+    return *test::ItemOf(*SceneGame::Instance()->mParam.BarrierNoteDatas.at(i));
 }
 
 TEST(ItemTest, ItemsAndBarriersJudgeTheBallsLateralDistance) {
@@ -255,8 +255,8 @@ TEST(ItemTest, FirstGameArrowsOverTheFirstTenItems) {
     EXPECT_EQ(DataManager::ArrowIndex, 7);
     DataManager::ArrowIndex = 9;
     const NoteList& items = SceneGame::Instance()->mParam.ItemNoteDatas;
-    items[7]->CreateItem(false);
-    items[8]->CreateItem(false);
+    SceneGame::Instance()->objects().CreateItem(*items[7], false);
+    SceneGame::Instance()->objects().CreateItem(*items[8], false);
     EXPECT_TRUE(arrow(7));
     EXPECT_FALSE(arrow(8));
     DataManager::ArrowIndex = 0;
@@ -269,6 +269,7 @@ TEST(ItemTest, TwinBallSplitsOnceAndTheClockRunsOncePerFrame) {
     PutBall(0.8f);
     GameObject* trigger = ObjectPool::Current().Spawn("Game/Trigger/TwinBall", nullptr);
     ASSERT_NE(trigger, nullptr);
+    IObjGame::JoinRound(*trigger, *SceneGame::Instance());
     trigger->transform().SetPosition({0.0f, 0.0f, 5.0f});
     auto* split = trigger->GetComponent<TriggerChangTwoBall>();
     ASSERT_TRUE(world.RunUntil([&] { return split->isHit; }));
