@@ -27,4 +27,10 @@ float AudioBuffer::Peak() const {
     return peak;
 }
 
+bool AudioBuffer::AllFinite() const {
+    const auto finite = [](float x) { return std::isfinite(x); };
+    return std::all_of(left.begin(), left.end(), finite) &&
+           std::all_of(right.begin(), right.end(), finite);
+}
+
 }  // namespace cadence::synth

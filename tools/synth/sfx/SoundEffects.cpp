@@ -72,7 +72,8 @@ AudioBuffer Whoosh(Random& random, double hz0, double hz1, double length, double
 
 AudioBuffer Note(const std::string& preset, double midi, double gate, float velocity,
                  Random& random) {
-    return ToneVoice::Render(Presets::Make(preset, {}).tonePatch, midi, gate, velocity, random);
+    return ToneVoice::Render(Presets::Builtin().Make(preset, {}).tonePatch, midi, gate, velocity,
+                             random);
 }
 
 AudioBuffer Hit(DrumKind kind, double tune, double length, double tone, float velocity,
@@ -168,7 +169,7 @@ AudioBuffer Fanfare(bool success) {
         const double notes[] = {67, 66, 65};
         for (int i = 0; i < 3; ++i)
             Place(out, Note("brass", notes[i], 0.26, 0.9f, random), 0.32 * i, 0.8);
-        TonePatch sag = Presets::Make("brass", {}).tonePatch;
+        TonePatch sag = Presets::Builtin().Make("brass", {}).tonePatch;
         sag.vibratoCents = 45;
         sag.vibratoRate = 6.0;
         sag.vibratoDelay = 0.1;

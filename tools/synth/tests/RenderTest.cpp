@@ -167,12 +167,19 @@ TEST_F(RenderTest, LoopEndsOnTheBarLine) {
     EXPECT_LT(std::fabs(result_->audio.left[100]), 1e-6f);
 }
 
+// A missing file and a file of something else both fail, naming the file first.
 TEST_F(RenderTest, UnreadableMp3IsReported) {
     test::WriteFile(dir_ / "junk.mp3", "not audio at all");
-    test::LogCapture log;
-    const auto decoded = AudioFile::DecodeMp3(dir_ / "missing.mp3");
-    EXPECT_FALSE(decoded);
-    EXPECT_TRUE(log.Contains("cannot open"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.mp3", "missing.mp3: cannot open as MP3"},
+        {"junk.mp3", "junk.mp3: no audio decoded"},
+    };
+    for (const auto& [name, message] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(AudioFile::DecodeMp3(dir_ / name)) << name;
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find((dir_ / message).string()), std::string::npos) << printed;
+    }
 }
 
 }  // namespace
