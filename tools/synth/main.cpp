@@ -151,11 +151,12 @@ int Analyse(const std::string& file, double bpm, double swing, int swingUnit) {
     const auto audio = AudioFile::DecodeMp3(file);
     if (!audio) return 1;
     std::printf(
-        "%s: %.1f s, %.2f LUFS, %.2f LUFS above %.0f Hz, peak %.1f dBFS, first rise at %.4f s\n",
+        "%s: %.1f s, %.2f LUFS, %.2f LUFS above %.0f Hz, peak %.1f dBFS, DC %.4f, "
+        "first rise at %.4f s\n",
         file.c_str(), static_cast<double>(audio->Frames()) / kSampleRate,
         Loudness::IntegratedLufs(*audio),
         Loudness::IntegratedLufsAbove(*audio, Loudness::kSpeakerLowHz), Loudness::kSpeakerLowHz,
-        Loudness::PeakDbfs(*audio),
+        Loudness::PeakDbfs(*audio), audio->Mean(),
         static_cast<double>(OnsetAnalysis::FirstRise(*audio, 0.1f)) / kSampleRate);
     PrintRhythm(*audio, bpm, swing, swingUnit == 8 ? 2 : 1);
     return 0;
