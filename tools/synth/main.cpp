@@ -122,11 +122,22 @@ int RenderSong(const SongArgs& args) {
 }
 
 int RenderEffect(const std::string& name, const std::string& ogg, const std::string& wav,
-                 const std::string& note) {
+                 const std::string& note, bool measure) {
     const auto audio = SoundEffects::Render(name);
     if (!audio) {
         Fail(name, "unknown effect (cadence_synth effects lists them)");
         return 1;
+    }
+    if (measure) {
+        std::printf(
+            "%s: %.2f s, %.1f LUFS (loudest 400 ms), %.1f above %.0f Hz, %.1f in 1-4 kHz, peak "
+            "%.1f dBFS\n",
+            name.c_str(), static_cast<double>(audio->Frames()) / kSampleRate,
+            Loudness::MaxMomentaryLufs(*audio),
+            Loudness::MaxMomentaryLufs(Loudness::Band(*audio, Loudness::kSpeakerLowHz, 0.0)),
+            Loudness::kSpeakerLowHz,
+            Loudness::MaxMomentaryLufs(Loudness::Band(*audio, 1000.0, 4000.0)),
+            Loudness::PeakDbfs(*audio));
     }
     bool ok = true;
     if (!ogg.empty()) {
@@ -155,8 +166,8 @@ int Analyse(const std::string& file, double bpm, double swing, int swingUnit) {
         "first rise at %.4f s\n",
         file.c_str(), static_cast<double>(audio->Frames()) / kSampleRate,
         Loudness::IntegratedLufs(*audio),
-        Loudness::IntegratedLufsAbove(*audio, Loudness::kSpeakerLowHz), Loudness::kSpeakerLowHz,
-        Loudness::PeakDbfs(*audio), audio->Mean(),
+        Loudness::IntegratedLufs(Loudness::Band(*audio, Loudness::kSpeakerLowHz, 0.0)),
+        Loudness::kSpeakerLowHz, Loudness::PeakDbfs(*audio), audio->Mean(),
         static_cast<double>(OnsetAnalysis::FirstRise(*audio, 0.1f)) / kSampleRate);
     PrintRhythm(*audio, bpm, swing, swingUnit == 8 ? 2 : 1);
     return 0;
@@ -200,6 +211,9 @@ int main(int argc, char** argv) {
     effectCommand->add_option("--ogg", effectOgg, "Ogg Vorbis output");
     effectCommand->add_option("--wav", effectWav, "WAV output");
     effectCommand->add_option("--note", effectNote, "JSON note with the calibration beat time");
+    bool measureEffect = false;
+    effectCommand->add_flag("--measure", measureEffect,
+                            "Print its loudness: full band, above 300 Hz and in 1-4 kHz");
 
     CLI::App* listCommand = app.add_subcommand("effects", "List the effect names");
 
@@ -220,7 +234,8 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     if (songCommand->parsed()) return RenderSong(song);
-    if (effectCommand->parsed()) return RenderEffect(effectName, effectOgg, effectWav, effectNote);
+    if (effectCommand->parsed())
+        return RenderEffect(effectName, effectOgg, effectWav, effectNote, measureEffect);
     if (listCommand->parsed()) {
         for (const std::string& name : SoundEffects::Names())
             std::printf("%s\n", name.c_str());

@@ -52,15 +52,34 @@ double Loudness::IntegratedLufs(const AudioBuffer& buffer) {
     return std::max(lufs, kSilence);
 }
 
-double Loudness::IntegratedLufsAbove(const AudioBuffer& buffer, double hz) {
-    AudioBuffer high = buffer;
-    // Two Butterworth sections: a fourth-order Linkwitz-Riley high-pass.
-    for (std::vector<float>* channel : {&high.left, &high.right}) {
-        Biquad first = Biquad::HighPass(hz, 0.7071), second = Biquad::HighPass(hz, 0.7071);
-        for (float& x : *channel)
-            x = second.Process(first.Process(x));
+double Loudness::MaxMomentaryLufs(const AudioBuffer& buffer) {
+    const Meter meter = MakeMeter(EBUR128_MODE_M);
+    AudioBuffer padded = buffer;
+    padded.Resize(std::max(buffer.Frames(), 4 * kChunk) + 3 * kChunk);
+    double loudest = kSilence;
+    for (std::size_t start = 0; start + kChunk <= padded.Frames(); start += kChunk) {
+        Feed(meter.get(), padded, start, start + kChunk);
+        double lufs = kSilence;
+        if (start + kChunk >= 4 * kChunk &&
+            ebur128_loudness_momentary(meter.get(), &lufs) == EBUR128_SUCCESS &&
+            std::isfinite(lufs))
+            loudest = std::max(loudest, lufs);
     }
-    return IntegratedLufs(high);
+    return loudest;
+}
+
+AudioBuffer Loudness::Band(const AudioBuffer& buffer, double lowHz, double highHz) {
+    AudioBuffer band = buffer;
+    // Two Butterworth sections on each side: fourth-order Linkwitz-Riley slopes.
+    for (std::vector<float>* channel : {&band.left, &band.right}) {
+        std::vector<Biquad> filters;
+        if (lowHz > 0.0) filters.insert(filters.end(), 2, Biquad::HighPass(lowHz, 0.7071));
+        if (highHz > 0.0) filters.insert(filters.end(), 2, Biquad::LowPass(highHz, 0.7071));
+        for (float& x : *channel)
+            for (Biquad& filter : filters)
+                x = filter.Process(x);
+    }
+    return band;
 }
 
 // Momentary loudness of consecutive 400 ms blocks, averaged as power: the ungated mean.

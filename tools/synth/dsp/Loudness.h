@@ -14,8 +14,12 @@ public:
     static constexpr double kSpeakerLowHz = 300.0;
 
     static double IntegratedLufs(const AudioBuffer& buffer);
-    // The same measure after a steep high-pass at `hz` (24 dB per octave).
-    static double IntegratedLufsAbove(const AudioBuffer& buffer, double hz);
+    // The loudest 400 ms of the buffer (momentary loudness), the measure for sounds too short
+    // for the gated one; silence after the end counts as part of the last window.
+    static double MaxMomentaryLufs(const AudioBuffer& buffer);
+    // The buffer through steep (24 dB per octave) high- and low-pass filters at lowHz and
+    // highHz; 0 leaves that side open. For the loudness of a part of the spectrum.
+    static AudioBuffer Band(const AudioBuffer& buffer, double lowHz, double highHz);
     // Ungated K-weighted mean square over the whole buffer (both channels summed).
     static double KWeightedPower(const AudioBuffer& buffer);
     static double PeakDbfs(const AudioBuffer& buffer);

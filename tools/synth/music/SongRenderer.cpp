@@ -269,7 +269,7 @@ private:
     void BalanceForSmallSpeakers(AudioBuffer& master) const {
         const auto drop = [](const AudioBuffer& audio) {
             return Loudness::IntegratedLufs(audio) -
-                   Loudness::IntegratedLufsAbove(audio, Loudness::kSpeakerLowHz);
+                   Loudness::IntegratedLufs(Loudness::Band(audio, Loudness::kSpeakerLowHz, 0.0));
         };
         if (drop(master) <= options_.maxSpeakerDrop) return;
         const auto shelved = [&](double gainDb) {

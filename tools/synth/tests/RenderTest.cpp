@@ -8,6 +8,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tools/synth/analysis/OnsetAnalysis.h"
+#include "tools/synth/dsp/Loudness.h"
 #include "tools/synth/io/AudioFile.h"
 #include "tools/synth/music/EventFile.h"
 #include "tools/synth/music/SongParser.h"
@@ -130,13 +131,38 @@ TEST_F(RenderTest, EffectsRenderAndEncode) {
         const auto audio = SoundEffects::Render(name);
         ASSERT_TRUE(audio) << name;
         EXPECT_GT(audio->Frames(), 1000u) << name;
-        EXPECT_LE(audio->Peak(), 0.71f) << name;
+        EXPECT_LE(Loudness::PeakDbfs(*audio), SoundEffects::kEffectCeilingDb + 0.01) << name;
         EXPECT_GT(audio->Peak(), 0.05f) << name;
     }
     EXPECT_FALSE(SoundEffects::Render("no such effect"));
     const auto coin = SoundEffects::Render("coin");
     EXPECT_EQ(AudioFile::EncodeOgg(*coin, 0.5f, "coin", 7),
               AudioFile::EncodeOgg(*coin, 0.5f, "coin", 7));
+}
+
+// Effects sit at one loudness (unless their peak holds them back), and the feedback of play
+// (a miss, a barrier hit, a chest landing) keeps its loudness on a phone speaker, with energy
+// in the 1-4 kHz band the ear and the speaker favour.
+TEST_F(RenderTest, EffectsAreLevelledByLoudnessAndHeardOnAPhone) {
+    for (const std::string& name : SoundEffects::Names()) {
+        if (name == "calibration" || name == "背景声") continue;
+        const AudioBuffer audio = *SoundEffects::Render(name);
+        const double lufs = Loudness::MaxMomentaryLufs(audio);
+        const bool peakLimited = Loudness::PeakDbfs(audio) > SoundEffects::kEffectCeilingDb - 0.05;
+        if (peakLimited)
+            EXPECT_LE(lufs, SoundEffects::kEffectLufs + 0.05) << name;
+        else
+            EXPECT_NEAR(lufs, SoundEffects::kEffectLufs, 0.05) << name;
+    }
+    for (const std::string name : {"miss", "撞击音效", "宝箱落地"}) {
+        const AudioBuffer audio = *SoundEffects::Render(name);
+        const double lufs = Loudness::MaxMomentaryLufs(audio);
+        EXPECT_GT(Loudness::MaxMomentaryLufs(Loudness::Band(audio, Loudness::kSpeakerLowHz, 0.0)),
+                  lufs - 3.0)
+            << name;
+        EXPECT_GT(Loudness::MaxMomentaryLufs(Loudness::Band(audio, 1000.0, 4000.0)), lufs - 9.0)
+            << name;
+    }
 }
 
 // The calibration screen relies on the beat time: it must survive Vorbis encoding exactly.
