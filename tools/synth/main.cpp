@@ -173,6 +173,18 @@ int Analyse(const std::string& file, double bpm, double swing, int swingUnit) {
     return 0;
 }
 
+int ListEffects() {
+    for (const std::string& name : SoundEffects::Names())
+        std::printf("%s\n", name.c_str());
+    return 0;
+}
+
+int RenderEffects(const std::filesystem::path& dir) {
+    for (const std::string& name : SoundEffects::Names())
+        if (RenderEffect(name, (dir / (name + ".ogg")).string(), "", "", false) != 0) return 1;
+    return 0;
+}
+
 int ListPresets() {
     for (const Presets::Preset& preset : Presets::Builtin().All())
         std::printf("%s\t%s\t%s\n", preset.name.c_str(), preset.instrument.drum ? "drum" : "tone",
@@ -215,7 +227,10 @@ int main(int argc, char** argv) {
     effectCommand->add_flag("--measure", measureEffect,
                             "Print its loudness: full band, above 300 Hz and in 1-4 kHz");
 
-    CLI::App* listCommand = app.add_subcommand("effects", "List the effect names");
+    std::string effectsDir;
+    CLI::App* listCommand =
+        app.add_subcommand("effects", "List the game's effects, or render them all");
+    listCommand->add_option("--ogg-dir", effectsDir, "Render each to DIR/<name>.ogg");
 
     bool listKeys = false;
     CLI::App* presetsCommand =
@@ -236,11 +251,8 @@ int main(int argc, char** argv) {
     if (songCommand->parsed()) return RenderSong(song);
     if (effectCommand->parsed())
         return RenderEffect(effectName, effectOgg, effectWav, effectNote, measureEffect);
-    if (listCommand->parsed()) {
-        for (const std::string& name : SoundEffects::Names())
-            std::printf("%s\n", name.c_str());
-        return 0;
-    }
+    if (listCommand->parsed())
+        return effectsDir.empty() ? ListEffects() : RenderEffects(effectsDir);
     if (presetsCommand->parsed()) return listKeys ? ListKeys() : ListPresets();
     if (analyseCommand->parsed()) return Analyse(analyseFile, bpm, swing, swingUnit);
     return 1;

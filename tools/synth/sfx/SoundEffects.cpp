@@ -360,7 +360,7 @@ const std::map<std::string, std::function<AudioBuffer()>>& Table() {
         {"宝箱落地", ChestLand},
         {"卡片移动", CardMove},
         {"倒带", Rewind},
-        {"calibration", Calibration},
+        {SoundEffects::kCalibrationName, Calibration},
     };
     return kTable;
 }
@@ -370,7 +370,7 @@ const std::map<std::string, std::function<AudioBuffer()>>& Table() {
 std::vector<std::string> SoundEffects::Names() {
     std::vector<std::string> names;
     for (const auto& [name, entry] : Table())
-        names.push_back(name);
+        if (name != kCalibrationName) names.push_back(name);
     return names;
 }
 
@@ -380,7 +380,7 @@ std::optional<AudioBuffer> SoundEffects::Render(const std::string& name) {
     AudioBuffer audio = it->second();
     // The background loop is already at its loudness and the calibration click is a timing
     // reference; every other effect is set by its loudness, so none jumps out of the mix.
-    if (name == "calibration")
+    if (name == kCalibrationName)
         NormalisePeak(audio, -3.0);
     else if (name != "背景声")
         NormaliseLoudness(audio);

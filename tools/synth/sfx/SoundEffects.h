@@ -21,6 +21,11 @@ public:
     static constexpr double kEffectLufs = -16.0;       // momentary maximum
     static constexpr double kEffectCeilingDb = -1.0;
 
+    static constexpr const char* kCalibrationName = "calibration";
+
+    // The effects the game plays, each shipped as Resources/Sounds/<name>.ogg; this table is
+    // the one list of them (the build asks the tool). The calibration clip is rendered apart,
+    // with the note of its beat time.
     static std::vector<std::string> Names();
     static std::optional<AudioBuffer> Render(const std::string& name);
 };

@@ -145,7 +145,7 @@ TEST_F(RenderTest, EffectsRenderAndEncode) {
 // in the 1-4 kHz band the ear and the speaker favour.
 TEST_F(RenderTest, EffectsAreLevelledByLoudnessAndHeardOnAPhone) {
     for (const std::string& name : SoundEffects::Names()) {
-        if (name == "calibration" || name == "背景声") continue;
+        if (name == "背景声") continue;
         const AudioBuffer audio = *SoundEffects::Render(name);
         const double lufs = Loudness::MaxMomentaryLufs(audio);
         const bool peakLimited = Loudness::PeakDbfs(audio) > SoundEffects::kEffectCeilingDb - 0.05;
