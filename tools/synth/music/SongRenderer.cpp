@@ -278,8 +278,8 @@ private:
             return out;
         };
         // Bisection on the shelf's cut; the drop falls as the cut deepens.
-        double gentle = 0.0, deep = -18.0;
-        for (int step = 0; step < 7; ++step) {
+        double gentle = 0.0, deep = -36.0;
+        for (int step = 0; step < 8; ++step) {
             const double middle = 0.5 * (gentle + deep);
             (drop(shelved(middle)) > options_.maxSpeakerDrop ? gentle : deep) = middle;
         }

@@ -165,6 +165,22 @@ TEST_F(RenderTest, EffectsAreLevelledByLoudnessAndHeardOnAPhone) {
     }
 }
 
+// A mix that is mostly sub bass is shelved until a phone speaker (nothing below 300 Hz) still
+// hears it within the renderer's limit of the full-band loudness, which stays on target.
+TEST(SpeakerBalance, BassHeavyMixKeepsItsLoudnessAbove300Hz) {
+    const Song song = SongParser::Parse(
+        "tempo 120\ntrack bass bass_sub gain=12\ntrack lead lead_sine gain=-24\n"
+        "chords c\n  C\nriff low\n  1---------------\nmelody top\n  C6:16\n"
+        "section s 4 chords=c\n  bass low\n  lead top\n",
+        "bass.song");
+    const SongRenderer::Options options;
+    const AudioBuffer audio = SongRenderer::Render(song, options).audio;
+    const double full = Loudness::IntegratedLufs(audio);
+    EXPECT_NEAR(full, options.targetLufs, 0.1);
+    EXPECT_GT(Loudness::IntegratedLufs(Loudness::Band(audio, Loudness::kSpeakerLowHz, 0.0)),
+              full - options.maxSpeakerDrop - 0.2);
+}
+
 // The calibration screen relies on the beat time: it must survive Vorbis encoding exactly.
 TEST_F(RenderTest, CalibrationClickIsAtItsStatedTime) {
     const auto clip = SoundEffects::Render("calibration");
