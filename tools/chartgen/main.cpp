@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     try {
         return Run(options);
     } catch (const std::exception& error) {
-        std::cerr << "cadence_chartgen: " << error.what() << '\n';
+        std::cerr << error.what() << '\n';  // each names its file first
         return 1;
     }
 }

@@ -326,6 +326,9 @@ TEST(ChartGeneratorTest, SongRowsAndBrokenEventFilesAreReported) {
         {R"({"name":"x","bpm":100,"sampleRate":44100,"beatsPerBar":4,"length":1,
              "sections":[],"beats":[],"events":[]})",
          "no beats"},
+        {R"({"name":"x","bpm":1e-9,"sampleRate":44100,"beatsPerBar":4,"length":1,
+             "sections":[],"beats":[],"events":[]})",
+         "bpm 1e-09 is not in 20..400"},
     };
     for (const auto& [json, fragment] : broken) {
         SCOPED_TRACE(json);
