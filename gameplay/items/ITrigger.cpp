@@ -1,11 +1,14 @@
 #include "gameplay/items/ITrigger.h"
 
 #include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/items/IObjItem.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 
 void ITrigger::OnTriggerEnter(GameObject& other) {
+    // A chart item is judged by the item cursor at its time; touching it decides nothing.
+    if (gameObject().GetComponent<IObjItem>()) return;
     if (IsBall(other)) Hit();
 }
 

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/effects/GameEffects.h"
+#include "gameplay/items/CoinTigger.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "platform/GameObject.h"
 
@@ -28,6 +29,8 @@ void ObjItem::Create() {
 }
 
 void ObjItem::Hit() {
+    // A coin item pays when it is collected, judged like every item; its trigger stays quiet.
+    if (CoinTigger* coin = gameObject().GetComponent<CoinTigger>()) coin->Hit();
     if (GameObject* carrier = PlayerMgr::Instance()->parent.Get())
         Effect = GameEffects::SpawnOn(GameEffects::kItem, *carrier);
     IObjGame::Hit();

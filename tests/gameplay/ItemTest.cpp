@@ -241,6 +241,23 @@ TEST(ItemTest, CoinsPerPickupFollowTheDifficulty) {
         EXPECT_EQ(CoinTigger::CoinsFor(difficulty), coins) << difficulty;
 }
 
+// A coin item is collected like any item, judged at its time by the ball's lateral distance:
+// in range it pays its coins and scores a perfect, on the ground or at the top of a jump.
+TEST(ItemTest, CoinItemsPayAndScoreWhenCollected) {
+    test::GameplayWorld world;
+    // The jump from 1 s to 3 s peaks at 2 s, above the coin's trigger volume.
+    ASSERT_TRUE(world.BuildLevel(2, std::vector<Note>{{256, 500, 0, 1},
+                                                      {256, 1000, 0, 2},
+                                                      {256, 2000, 0, 1},
+                                                      {256, 3000, 0, 2},
+                                                      {256, 9000, 0, 2}}));
+    world.Start();
+    ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 3.5f; }));
+    EXPECT_EQ(GameMgr::Instance()->CoinCount, 2 * CoinTigger::CoinsFor(1));
+    // Two coins and the landing at 3 s.
+    EXPECT_EQ(world.screens.hits, std::vector<ERoadResult>(3, ERoadResult::ePrefect));
+}
+
 TEST(ItemTest, FirstGameArrowsOverTheFirstTenItems) {
     test::GameplayWorld world(/*firstGame=*/true);
     std::vector<Note> notes{{256, 1000, 0, 2}};
