@@ -89,9 +89,10 @@ TEST(LevelBuilderTest, LongRoadSpansAndJumpTimes) {
          {{256, 1000, 0, 2}, {256, 2000, 3000, 2}, {256, 3500, 4500, 2}, {256, 5000, 0, 2}},
          {{0.0f, 1.0f}, {3.0f, 3.5f}, {4.5f, 20.0f}},
          {1.0f, 1.0f, 1.0f, 0.0f}},
-        {"a last tile with a long note jumps for the note's length",
+        {"a last tile with a long note jumps for the note's length; the road runs on 15 s "
+         "past the note's end",
          {{256, 1000, 0, 2}, {256, 2000, 2600, 7}},
-         {{0.0f, 1.0f}, {2.6f, 17.0f}},
+         {{0.0f, 1.0f}, {2.6f, 17.6f}},
          {1.0f, 0.6f}},
     };
     for (const Case& c : cases) {
