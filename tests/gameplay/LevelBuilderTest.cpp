@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
+#include "gameplay/chart/RoadLayout.h"
 #include "gameplay/level/LevelDump.h"
 #include "gameplay/level/SceneGame.h"
 #include "tests/gameplay/GameplayWorld.h"
@@ -170,6 +172,17 @@ TEST(LevelBuilderTest, PlacementsFollowTheLane) {
     EXPECT_NEAR(level.nodes[2]->TileX(), 0.7333f, 1e-4);
     EXPECT_NEAR(level.nodes[3]->ItemX(), 0.8333f, 1e-4);
     EXPECT_FLOAT_EQ(level.nodes[0]->TileX(), 0.0f);  // the start node is on the centre line
+}
+
+// Lanes at the ends of the 32-bit range are placed far off the road, without overflow.
+TEST(LevelBuilderTest, ExtremeLanesArePlaced) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_NEAR(road::TileX(kMax), (2147483647.0 - 256) * 0.022 / 3, 1e3);
+    EXPECT_NEAR(road::TileX(kMin), (-2147483648.0 - 256) * 0.022 / 3, 1e3);
+    EXPECT_NEAR(road::ItemX(kMax), (2147483647.0 - 256) * 0.025 / 3, 1e3);
+    EXPECT_NEAR(road::ItemX(kMin), (-2147483648.0 - 256) * 0.025 / 3, 1e3);
+    EXPECT_LT(road::TileX(kMin), 0.0f);
 }
 
 TEST(LevelBuilderTest, InitRunsOnce) {
