@@ -14,6 +14,11 @@
 #include "platform/GameObject.h"
 
 namespace cadence {
+namespace {
+
+constexpr int kStars = 3;
+
+}  // namespace
 
 Routine RoadMgr::Load() {
     GameDebug::Log(gameObject().name() + " Init Start");
@@ -66,7 +71,8 @@ void RoadMgr::RoadUpdate(float deltaTime) {
     GameTime += deltaTime;
     roadLoad->UpdateForRoad(deltaTime);
     roadLength->UpdateForRoad(deltaTime);
-    if (GameTime >= delaStarTime * static_cast<float>(starIndex)) {
+    // A song has three star moments; the road runs on past the last one.
+    if (starIndex <= kStars && GameTime >= delaStarTime * static_cast<float>(starIndex)) {
         if (SceneObjMgr* scene = SceneObjMgr::Instance()) scene->PlayStarAni(nullptr);
         ++starIndex;
     }

@@ -219,6 +219,18 @@ TEST(StreamingTest, StarsAtEachThirdOfTheLastNote) {
     EXPECT_NEAR(RoadMgr::Instance()->GetGameProgress(), 1.0f, 0.01f);
 }
 
+// Past the third star the road runs on without announcing more, also in a level whose last
+// note lies at 0 s (every moment is then a star moment).
+TEST(StreamingTest, NoStarAfterTheThird) {
+    for (const auto& notes : {std::vector<Note>{{256, 0, 0, 2}}, Tiles(3)}) {
+        test::GameplayWorld world;
+        ASSERT_TRUE(world.BuildLevel(1, notes));
+        world.Start();
+        ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 6.0f; }));
+        EXPECT_EQ(world.screens.starTimes.size(), 3u) << notes.size();
+    }
+}
+
 TEST(StreamingTest, GuideRunsBeforeTheLevel) {
     AnalyticsRecorder analytics;
     Analytics::SetSink(&analytics);
