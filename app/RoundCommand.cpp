@@ -71,10 +71,19 @@ int RunRound(Engine& engine, const RoundOptions& options) {
     const std::uint64_t cap =
         options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / options.dt));
     std::uint64_t frame = 0;
-    while (!round->finished() && !round->failed() && frame++ < cap)
+    std::string unreachable;
+    while (!round->finished() && !round->failed() && frame++ < cap) {
         engine.RunFrame(options.dt);
+        if (round->started()) unreachable = bot->UnreachableTarget();
+        if (!unreachable.empty()) break;
+    }
     ISongResources::SetCurrent(nullptr);
     DataManager::mCurrentSong = nullptr;
+    if (!unreachable.empty()) {
+        std::fprintf(stderr, "cadence: --bot die-at=%d never dies: %s\n", options.bot.dieAt,
+                     unreachable.c_str());
+        return 2;
+    }
     if (!round->finished()) {
         std::fprintf(stderr,
                      round->failed() ? "cadence: the level of song %d could not be built\n"

@@ -94,6 +94,19 @@ bool AutoPlayBot::Passes(const MusicNoteData* node, bool isTile) {
     return it->second;
 }
 
+std::string AutoPlayBot::UnreachableTarget() const {
+    if (options_.mode != Mode::DieAt) return {};
+    const NoteList& tiles = SceneGame::Instance()->mParam.RoadLoadNoteDatas;
+    const int n = options_.dieAt;
+    if (n == 0) return "tile 0 is where the ball first takes off; it is never landed on";
+    if (static_cast<std::size_t>(n) >= tiles.size())
+        return "the road has tiles 0 to " + std::to_string(tiles.size() - 1) + " only";
+    if (tiles[static_cast<std::size_t>(n - 1)]->EndTime != 0)
+        return "tile " + std::to_string(n) +
+               " is reached from a long road: that landing always counts";
+    return {};
+}
+
 AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
     const auto* cube = dynamic_cast<const ObjRoadCube*>(tile.roadObj.Get());
     aim = cube ? cube->transform().position().x : tile.TileX();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,9 @@ public:
 
     // One frame of `dt` seconds: feeds the pointer for this frame's updates.
     void Feed(float dt);
+    // For die-at=N once the level is built: why tile N can never be missed, or empty when it
+    // can (tile 0 is only taken off from, a landing from a long note always counts).
+    std::string UnreachableTarget() const;
 
 private:
     // A lateral requirement: be inside [lo, hi], or outside it when `avoid`.

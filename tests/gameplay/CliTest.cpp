@@ -112,6 +112,25 @@ TEST_F(CliTest, DieAtMissesThatTileOnce) {
         EXPECT_EQ(revived[key], perfect[key]) << key;
 }
 
+// Tile 0 is only taken off from and the road has tiles 0 to 11: such a bot would never die.
+TEST_F(CliTest, DieAtATileThatCannotBeMissedIsRefused) {
+    for (const auto& [tile, says] : {std::pair{"0", "tile 0 is where the ball first takes off"},
+                                     {"12", "the road has tiles 0 to 11 only"}}) {
+        test::TempDir data;
+        const Outcome run =
+            Cadence("--headless --content-dir " + content_.contentDir().string() + " --data-dir " +
+                        data.path().string() + " --song 2 --bot die-at=" + tile,
+                    data / "errors");
+        EXPECT_EQ(run.status, 2) << tile;
+        EXPECT_TRUE(run.out.empty()) << tile;
+        std::ifstream errors(data / "errors");
+        const std::string text((std::istreambuf_iterator<char>(errors)), {});
+        EXPECT_NE(text.find(std::string("die-at=") + tile + " never dies: " + says),
+                  std::string::npos)
+            << text;
+    }
+}
+
 TEST_F(CliTest, TheSameSeedPlaysTheSameRound) {
     const nlohmann::json first = WithoutTimes(Play("random:11", "--revive ticket"));
     const nlohmann::json second = WithoutTimes(Play("random:11", "--revive ticket"));
