@@ -13,6 +13,7 @@
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/level/ISongResources.h"
 #include "platform/Engine.h"
+#include "platform/FrameJitter.h"
 #include "platform/RoutineRunner.h"
 
 namespace cadence {
@@ -67,13 +68,16 @@ int RunRound(Engine& engine, const RoundOptions& options) {
     const auto bot = AutoPlayBot::Attach(engine, options.bot);
     const auto round = HeadlessRound::Attach(engine, options.revive);
     engine.scenes().LoadScene("SceneGame");
+    std::optional<FrameJitter> jitter;
+    if (options.jitter) jitter.emplace(*options.jitter);
     // Twenty minutes of frames: far past any song, revives included.
+    const float shortest = jitter ? FrameJitter::kShortest : options.dt;
     const std::uint64_t cap =
-        options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / options.dt));
+        options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / shortest));
     std::uint64_t frame = 0;
     std::string unreachable;
     while (!round->finished() && !round->failed() && frame++ < cap) {
-        engine.RunFrame(options.dt);
+        engine.RunFrame(jitter ? jitter->Next() : options.dt);
         if (round->started()) unreachable = bot->UnreachableTarget();
         if (!unreachable.empty()) break;
     }

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     float fixedDt = 1.0f / 60.0f;
     std::optional<std::uint64_t> frames;
+    std::optional<std::uint32_t> jitter;
     std::optional<int> song;
     std::string bot = "perfect";
     std::string revive = "decline";
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     app.add_option("--fixed-dt", fixedDt, "Frame time in seconds for headless runs")
         ->check(CLI::Range(1e-4f, 1.0f))
         ->capture_default_str();
+    app.add_option("--jitter", jitter,
+                   "Round frame times drawn from this seed (4-40 ms, some 100 ms stalls) instead "
+                   "of --fixed-dt");
     app.add_option("--frames", frames, "Stop after this many frames");
     app.add_option("--song", song, "Play a round of this SongId (headless, autoplay)");
     app.add_option("--bot", bot,
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
                      .report = report,
                      .chartFile = chart,
                      .dt = fixedDt,
+                     .jitter = jitter,
                      .maxFrames = frames});
     }
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
