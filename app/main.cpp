@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     float fixedDt = 1.0f / 60.0f;
     std::optional<std::uint64_t> frames;
     std::optional<std::uint32_t> jitter;
+    float fingerSpeed = cadence::AutoPlayBot::Options{}.fingerSpeed;
     std::optional<int> song;
     std::string bot = "perfect";
     std::string revive = "decline";
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
                    "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
                    "random or random:SEED")
         ->capture_default_str();
+    app.add_option("--finger-speed", fingerSpeed,
+                   "Fastest the autoplay finger moves, in screen widths per second (0: no limit)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     app.add_option("--revive", revive, "What a death leads to")
         ->check(CLI::IsMember({"ticket", "decline"}))
         ->capture_default_str();
@@ -91,11 +96,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (song) {
-        const auto options = cadence::AutoPlayBot::Parse(bot);
+        auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {
             std::fprintf(stderr, "cadence: unknown --bot %s\n", bot.c_str());
             return 2;
         }
+        options->fingerSpeed = fingerSpeed;
         return cadence::RunRound(
             engine, {.songId = *song,
                      .bot = *options,

@@ -28,10 +28,14 @@ constexpr float kPairAim = 1.55f;       // inside the 1.7 pair range
 constexpr float kItemAim = 0.85f;       // inside the 1.0 item range
 constexpr float kBarrierClear = 0.85f;  // outside the 0.7 barrier reach
 constexpr float kMissBy = 1.35f;        // outside a tile's half-width
+constexpr float kMissAside = 0.1f;      // how far beyond that a missing bot aims
 constexpr double kPassChance = 0.9;     // random mode
 constexpr int kTilePriority = 3;
 constexpr int kBarrierPriority = 2;
 constexpr int kItemPriority = 1;
+constexpr int kAheadPriority = 0;
+// Time to cross the whole road at the finger's speed, with room to spare.
+constexpr float kBarrierLookAhead = 0.3f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 bool IsShown(const MusicNoteData& node) {
@@ -119,8 +123,11 @@ AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
         reach = kPairAim;
     }
     if (!Passes(&tile, true)) {
-        return {aim - reach - kMissBy + kTileAim, aim + reach + kMissBy - kTileAim, true,
-                kTilePriority};
+        const Need miss{aim - reach - kMissBy + kTileAim, aim + reach + kMissBy - kTileAim, true,
+                        kTilePriority};
+        // Head for the place beside the tile early: the finger takes time to get there.
+        aim = miss.lo - kMissAside >= -kReach ? miss.lo - kMissAside : miss.hi + kMissAside;
+        return miss;
     }
     return {aim - reach, aim + reach, false, kTilePriority};
 }
@@ -191,11 +198,17 @@ void AutoPlayBot::Feed(float dt) {
             needs.push_back(Passes(&node, false)
                                 ? Need{x - kBarrierClear, x + kBarrierClear, true, kBarrierPriority}
                                 : Need{x - 0.5f, x + 0.5f, false, kBarrierPriority + 1});
+        } else if (IsShown(node) && next >= node.StartTime - kBarrierLookAhead &&
+                   Passes(&node, false)) {
+            // A finger cannot leap aside at the last moment: keep clear a little ahead, unless
+            // something judged now needs the place.
+            const float x = node.itemObj->transform().localPosition().x;
+            needs.push_back({x - kBarrierClear, x + kBarrierClear, true, kAheadPriority});
         }
     }
 
     const float target = Solve(needs, preferAt == kNever ? 0.0f : prefer);
-    DragBy(target - carrier.x, !needs.empty());
+    DragBy(target - carrier.x, !needs.empty(), dt);
 }
 
 float AutoPlayBot::Solve(std::vector<Need> needs, float prefer) {
@@ -231,7 +244,7 @@ float AutoPlayBot::Solve(std::vector<Need> needs, float prefer) {
     }
 }
 
-void AutoPlayBot::DragBy(float units, bool judgedNow) {
+void AutoPlayBot::DragBy(float units, bool judgedNow, float dt) {
     const float width = static_cast<float>(Input::screenWidth());
     if (!touching_) {
         // A touch-down only sets the reference point; the drag starts next frame.
@@ -248,7 +261,12 @@ void AutoPlayBot::DragBy(float units, bool judgedNow) {
         recentre_ = false;
         return;
     }
-    float x = finger_.x + units / DataManager::DragMoveSpeed() * width;
+    float move = units / DataManager::DragMoveSpeed() * width;
+    if (options_.fingerSpeed > 0) {
+        const float most = options_.fingerSpeed * dt * width;
+        move = std::clamp(move, -most, most);
+    }
+    float x = finger_.x + move;
     if (x < 0 || x > width) {
         x = std::clamp(x, 0.0f, width);
         recentre_ = true;

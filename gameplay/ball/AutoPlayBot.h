@@ -18,8 +18,9 @@ class MusicNoteData;
 // Plays a round through the same path as a finger: every frame, in the engine's input stage,
 // it looks at what the ball will be judged on next (the landing tile, the item, the barrier,
 // a long item being ridden), picks a lateral position that passes it and drags the pointer
-// there. Modes: perfect (every judgement passed), die-at=N (misses tile N of the road-load
-// list once, then plays on), random (each judgement passed with a seeded chance).
+// towards it, no faster than a person's finger moves. Modes: perfect (every judgement passed),
+// die-at=N (misses tile N of the road-load list once, then plays on), random (each judgement passed
+// with a seeded chance).
 class AutoPlayBot {
 public:
     enum class Mode { Perfect, DieAt, Random };
@@ -27,6 +28,11 @@ public:
         Mode mode = Mode::Perfect;
         int dieAt = -1;
         std::uint32_t seed = 1;
+        // How fast the finger may move, in screen widths per second (0: any distance in one
+        // frame). A quick, controlled swipe crosses the screen in a quarter of a second; at
+        // the default drag sensitivity (7 world units per screen width) that moves the ball
+        // 28 units a second, the reach the chart generator plans for.
+        float fingerSpeed = 4.0f;
     };
 
     // "perfect", "die-at=N", "random" or "random:SEED"; none for anything else.
@@ -54,7 +60,7 @@ private:
     // The needs of landing on `tile`, and where on it to aim.
     Need TileNeed(const MusicNoteData& tile, float& aim);
     static float Solve(std::vector<Need> needs, float prefer);
-    void DragBy(float units, bool judgedNow);
+    void DragBy(float units, bool judgedNow, float dt);
 
     Options options_;
     std::mt19937 random_;

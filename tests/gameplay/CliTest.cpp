@@ -168,6 +168,21 @@ TEST_F(CliTest, AHandWrittenChartPlaysTheSameAtEveryFrameRate) {
     }
 }
 
+// Gems at the two walls 30 ms apart: 1.4 units in that time is more than a finger moves
+// (4 screen widths a second drive the ball 28 units a second), so the bot misses one,
+// unless its finger is let go any distance in a frame.
+TEST_F(CliTest, TheBotsFingerMovesAtAPersonsSpeed) {
+    test::TempDir dir;
+    test::WriteFile(
+        dir / "chart.tsv",
+        test::ChartText(
+            {{256, 1000, 0, 2}, {50, 2000, 0, 0}, {460, 2030, 0, 0}, {256, 3000, 0, 2}}));
+    const std::string chart = " --chart " + (dir / "chart.tsv").string();
+    EXPECT_EQ(Play("perfect", chart)["misses"], 1);
+    EXPECT_EQ(Play("perfect", chart + " --finger-speed 0")["misses"], 0);
+    EXPECT_EQ(Play("perfect", chart + " --finger-speed 100")["misses"], 0);
+}
+
 // Tile 0 is only taken off from and the road has tiles 0 to 11: such a bot would never die.
 TEST_F(CliTest, DieAtATileThatCannotBeMissedIsRefused) {
     for (const auto& [tile, says] : {std::pair{"0", "tile 0 is where the ball first takes off"},
