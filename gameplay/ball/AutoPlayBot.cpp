@@ -179,8 +179,8 @@ void AutoPlayBot::Feed(float dt) {
         if (i < items.CurrentRoadIndex && !isLong) continue;
         const float x = node.itemObj->transform().localPosition().x;
         const bool pass = Passes(&node, false);
-        const bool judged = isLong ? next >= node.StartTime && now <= node.EndTime
-                                   : i == items.CurrentRoadIndex && next >= node.StartTime;
+        const bool judged =
+            isLong ? next >= node.StartTime && now <= node.EndTime : next >= node.StartTime;
         if (judged) {
             needs.push_back(pass ? Need{x - kItemAim, x + kItemAim, false, kItemPriority}
                                  : Need{x - 1.2f, x + 1.2f, true, kItemPriority});

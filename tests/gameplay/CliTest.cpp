@@ -139,8 +139,8 @@ TEST_F(CliTest, DieAtDiesOnTheSameTileAtEveryFrameRate) {
     }
 }
 
-// A long item, hops one frame long at 30, 60 and 144 frames a second, and a gem between
-// two frames: the same round at every pacing.
+// A long item, hops one frame long at 30, 60 and 144 frames a second, a gem between two
+// frames and two gems in one frame: the same round at every pacing.
 TEST_F(CliTest, AHandWrittenChartPlaysTheSameAtEveryFrameRate) {
     test::TempDir dir;
     test::WriteFile(dir / "chart.tsv", test::ChartText({{256, 1000, 0, 2},
@@ -153,18 +153,20 @@ TEST_F(CliTest, AHandWrittenChartPlaysTheSameAtEveryFrameRate) {
                                                         {330, 2508, 0, 0},
                                                         {256, 3000, 0, 2},
                                                         {256, 3000, 4000, 0},
+                                                        {240, 4200, 0, 0},
+                                                        {280, 4210, 0, 0},
                                                         {256, 4500, 0, 2},
                                                         {256, 5000, 0, 2}}));
     for (const char* pacing : kPacings) {
         SCOPED_TRACE(pacing);
         const nlohmann::json report =
             Play("perfect", std::string(pacing) + " --chart " + (dir / "chart.tsv").string());
-        // Nine landings, the gem and five judgements of the long item.
-        EXPECT_EQ(report["hits"], 9 + 1 + 5);
+        // Nine landings, three gems and five judgements of the long item.
+        EXPECT_EQ(report["hits"], 9 + 3 + 5);
         EXPECT_EQ(report["misses"], 0);
         EXPECT_EQ(report["deaths"], 0);
         EXPECT_EQ(report["stars"], 3);
-        EXPECT_EQ(report["max_combo"], 15);
+        EXPECT_EQ(report["max_combo"], 17);
     }
 }
 
