@@ -26,6 +26,7 @@ Routine RoadMgr::Load() {
     const SongData* song = DataManager::mCurrentSong;
     param.MoveSpeed = song && song->Speed != 0 ? song->Speed : 10;
     GameTime = 0;
+    clock_ = 0;
     PlayerMgr& players = *PlayerMgr::Instance();
     const Player* ball = players.player.Get();
     RoadY = ball ? ball->transform().position().y : 0.0f;
@@ -68,7 +69,12 @@ void RoadMgr::RoadUpdate(float deltaTime) {
         DataManager::SetNewHand(1);
         GameMgr::Instance()->StartGame();
     }
-    GameTime += deltaTime;
+    // Summed in double: a float sum of frame times drifts from the time really played, by
+    // tens of milliseconds over a song and by an amount that depends on the frame rate.
+    // A clock set from outside (revive, guide) restarts the sum there.
+    if (GameTime != static_cast<float>(clock_)) clock_ = GameTime;
+    clock_ += deltaTime;
+    GameTime = static_cast<float>(clock_);
     roadLoad->UpdateForRoad(deltaTime);
     roadLength->UpdateForRoad(deltaTime);
     // A song has three star moments; the road runs on past the last one.

@@ -257,6 +257,19 @@ TEST(StreamingTest, NoStarAfterTheThird) {
     }
 }
 
+// Three minutes at 144 frames a second: the clock is the sum of the frame times, not a float
+// sum that loses a little at every frame.
+TEST(StreamingTest, TheClockKeepsTimeOverASong) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}, {256, 200000, 0, 2}}));
+    world.Start();
+    const float dt = 1.0f / 144;
+    const float start = RoadMgr::Instance()->GameTime;
+    const int frames = 180 * 144;
+    world.Frames(frames, dt);
+    EXPECT_NEAR(RoadMgr::Instance()->GameTime - start, static_cast<double>(dt) * frames, 1e-4);
+}
+
 TEST(StreamingTest, GuideRunsBeforeTheLevel) {
     AnalyticsRecorder analytics;
     Analytics::SetSink(&analytics);
