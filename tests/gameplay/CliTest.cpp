@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "gameplay/round/HitScore.h"
 #include "tests/gameplay/GameplayWorld.h"
@@ -247,19 +249,27 @@ TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
     for (std::string line; std::getline(lines, line);)
         songs.push_back(line);
     EXPECT_GE(songs.size(), 10u);
-    // The rounds are separate processes: run a few at once.
-    std::vector<std::future<Outcome>> runs;
+    // The rounds are separate processes: run as many at once as there are cores.
+    std::vector<std::string> commands;
     for (const std::string& line : songs)
         for (const char* pacing : kPacings)
-            runs.push_back(std::async(std::launch::async, [=] {
-                const std::string id = line.substr(0, line.find('\t'));
-                return Cadence("--headless --song " + id + " --bot perfect " + pacing + dirs);
-            }));
+            commands.push_back("--headless --song " + line.substr(0, line.find('\t')) +
+                               " --bot perfect " + pacing + dirs);
+    std::vector<Outcome> runs(commands.size());
+    std::atomic<std::size_t> nextRun = 0;
+    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::thread& worker : workers)
+        worker = std::thread([&] {
+            for (std::size_t i; (i = nextRun++) < commands.size();)
+                runs[i] = Cadence(commands[i]);
+        });
+    for (std::thread& worker : workers)
+        worker.join();
     for (std::size_t s = 0; s < songs.size(); ++s) {
         nlohmann::json reference;
         for (std::size_t p = 0; p < std::size(kPacings); ++p) {
             SCOPED_TRACE(songs[s] + " " + kPacings[p]);
-            const Outcome run = runs[s * std::size(kPacings) + p].get();
+            const Outcome& run = runs[s * std::size(kPacings) + p];
             ASSERT_EQ(run.status, 0);
             const nlohmann::json report = nlohmann::json::parse(run.out);
             EXPECT_EQ(report["misses"], 0);
