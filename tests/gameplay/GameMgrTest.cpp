@@ -160,7 +160,7 @@ TEST_F(GameMgrTest, BarrierDeathMidJumpKeepsTheLanding) {
 
 // A chart that ends in a long note or a long item: the road runs on past its end, so the
 // round ends after it with the end coins.
-TEST_F(GameMgrTest, TheRoundOutlastsAFinalLongNoteOrItem) {
+TEST(RoundEndTest, TheRoundOutlastsAFinalLongNoteOrItem) {
     struct Case {
         const char* what;
         std::vector<Note> notes;
