@@ -10,6 +10,7 @@
 #include "data/SongDataManager.h"
 #include "gameplay/round/RoundSetup.h"
 #include "platform/Engine.h"
+#include "platform/FrameJitter.h"
 
 namespace cadence {
 namespace {
@@ -54,10 +55,24 @@ int RunRound(Engine& engine, const RoundOptions& options) {
     const auto bot = AutoPlayBot::Attach(engine, options.bot);
     const auto round = HeadlessRound::Attach(engine, options.revive);
     setup.Enter(*song);
+    std::optional<FrameJitter> jitter;
+    if (options.jitter) jitter.emplace(*options.jitter);
     // Twenty minutes of frames: far past any song, revives included.
+    const float shortest = jitter ? FrameJitter::kShortest : options.dt;
     const std::uint64_t cap =
-        options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / options.dt));
-    setup.RunUntil([&round] { return round->finished() || round->failed(); }, cap);
+        options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / shortest));
+    std::uint64_t frame = 0;
+    std::string unreachable;
+    while (!round->finished() && !round->failed() && frame++ < cap) {
+        engine.RunFrame(jitter ? jitter->Next() : options.dt);
+        if (round->started()) unreachable = bot->UnreachableTarget();
+        if (!unreachable.empty()) break;
+    }
+    if (!unreachable.empty()) {
+        std::fprintf(stderr, "cadence: --bot die-at=%d never dies: %s\n", options.bot.dieAt,
+                     unreachable.c_str());
+        return 2;
+    }
     if (!round->finished()) {
         std::fprintf(stderr,
                      round->failed() ? "cadence: the level of song %d could not be built\n"

@@ -19,6 +19,7 @@ struct RoundOptions {
     std::string report;     // file, or "-" for standard output
     std::string chartFile;  // a plain chart to play instead of the packed one
     float dt = 1.0f / 60.0f;
+    std::optional<std::uint32_t> jitter;  // frame times drawn with this seed instead of dt
     std::optional<std::uint64_t> maxFrames;
 };
 

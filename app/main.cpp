@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     bool headless = false;
     float fixedDt = 1.0f / 60.0f;
     std::optional<std::uint64_t> frames;
+    std::optional<std::uint32_t> jitter;
+    float fingerSpeed = cadence::AutoPlayBot::Options{}.fingerSpeed;
     std::optional<int> song;
     std::string bot = "perfect";
     std::string revive = "decline";
@@ -61,11 +63,18 @@ int main(int argc, char** argv) {
     app.add_option("--fixed-dt", fixedDt, "Frame time in seconds for headless runs")
         ->check(CLI::Range(1e-4f, 1.0f))
         ->capture_default_str();
+    app.add_option("--jitter", jitter,
+                   "Round frame times drawn from this seed (4-40 ms, some 100 ms stalls) instead "
+                   "of --fixed-dt");
     app.add_option("--frames", frames, "Stop after this many frames");
     app.add_option("--song", song, "Play a round of this SongId (headless, autoplay)");
     app.add_option("--bot", bot,
                    "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
                    "random or random:SEED")
+        ->capture_default_str();
+    app.add_option("--finger-speed", fingerSpeed,
+                   "Fastest the autoplay finger moves, in screen widths per second (0: no limit)")
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--revive", revive, "What a death leads to")
         ->check(CLI::IsMember({"ticket", "decline"}))
@@ -87,11 +96,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (song) {
-        const auto options = cadence::AutoPlayBot::Parse(bot);
+        auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {
             std::fprintf(stderr, "cadence: unknown --bot %s\n", bot.c_str());
             return 2;
         }
+        options->fingerSpeed = fingerSpeed;
         return cadence::RunRound(
             engine, {.songId = *song,
                      .bot = *options,
@@ -100,6 +110,7 @@ int main(int argc, char** argv) {
                      .report = report,
                      .chartFile = chart,
                      .dt = fixedDt,
+                     .jitter = jitter,
                      .maxFrames = frames});
     }
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();

@@ -15,6 +15,7 @@ constexpr std::string_view kTooFewLines =
     "表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：";
 constexpr std::string_view kTableFailed = "表格文件行数错误：";
 constexpr std::string_view kAssetMissing = "无法加载表格文件：";
+constexpr std::string_view kNoKnownColumn = "no column name of the table names a field: ";
 
 std::string Join(std::string_view head, std::string_view tail) {
     std::string text;
@@ -121,6 +122,12 @@ bool TableParser::HasRecordLines(const TableLines& lines, std::string_view label
                                  TableError* error) {
     if (lines.size() >= 3) return true;
     Refuse(kTooFewLines, label, error);
+    return false;
+}
+
+bool TableParser::HasKnownColumn(bool known, std::string_view label, TableError* error) {
+    if (known) return true;
+    Refuse(kNoKnownColumn, label, error);
     return false;
 }
 

@@ -128,6 +128,7 @@ private:
                                                     TableError* error) {
         if (!HasRecordLines(lines, label, error)) return std::nullopt;
         const FieldMap<T> map = GetPropertyInfos<T>(lines[1]);
+        if (!HasKnownColumn(!map.empty(), label, error)) return std::nullopt;
         std::vector<T> records;
         records.reserve(lines.size() - 2);
         for (std::size_t index = 2; index < lines.size(); ++index) {
@@ -149,6 +150,9 @@ private:
     static std::optional<NamedText> ReadNamed(std::string_view name, TableError* error);
     static bool HasText(std::string_view text, TableError* error);
     static bool HasRecordLines(const TableLines& lines, std::string_view label, TableError* error);
+    // A line of names that matches no field (another table, binary garbage) is refused rather
+    // than read as records of defaults.
+    static bool HasKnownColumn(bool known, std::string_view label, TableError* error);
     static void ReportBadCell(const TableLines& lines, std::size_t index, std::size_t column,
                               std::string_view fieldName, std::string_view typeName,
                               std::string_view cell, TableCell::Fault fault, TableError* error);

@@ -32,6 +32,38 @@ bool TriggerVolume::Contains(const glm::vec3& point, float bodyRadius) const {
     return glm::dot(d, d) <= bodyRadius * bodyRadius;
 }
 
+bool TriggerVolume::Crosses(const glm::vec3& from, const glm::vec3& to, float bodyRadius) const {
+    if (from == to) return Contains(to, bodyRadius);
+    glm::vec3 min, max;
+    WorldBounds(min, max);
+    const glm::vec3 way = to - from;
+    if (shape == Shape::Sphere) {
+        const glm::vec3 c = (min + max) * 0.5f;
+        const float r = (max.x - min.x) * 0.5f + bodyRadius;
+        const float t = std::clamp(glm::dot(c - from, way) / glm::dot(way, way), 0.0f, 1.0f);
+        const glm::vec3 d = from + way * t - c;
+        return glm::dot(d, d) <= r * r;
+    }
+    // The segment against the box grown by the radius (slabs), a little generous at corners.
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = min[axis] - bodyRadius;
+        const float hi = max[axis] + bodyRadius;
+        if (way[axis] == 0.0f) {
+            if (from[axis] < lo || from[axis] > hi) return false;
+            continue;
+        }
+        float t0 = (lo - from[axis]) / way[axis];
+        float t1 = (hi - from[axis]) / way[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 void TriggerVolume::OnEnable() {
     TriggerSystem::Current().volumes_.push_back(this);
 }
@@ -45,6 +77,7 @@ glm::vec3 TriggerBody::WorldCenter() const {
 }
 
 void TriggerBody::OnEnable() {
+    lastCenter_.reset();
     TriggerSystem::Current().bodies_.push_back(this);
 }
 
@@ -82,23 +115,35 @@ void TriggerSystem::Step() {
         widest = std::max(widest, s.maxZ - s.minZ);
 
     // Collect this frame's contacts first; callbacks may enable or disable volumes.
-    std::vector<std::pair<Handle<TriggerVolume>, Handle<TriggerBody>>> entered;
+    struct Entry {
+        Handle<TriggerVolume> volume;
+        Handle<TriggerBody> body;
+        bool passed;  // crossed on the way and already left
+    };
+    std::vector<Entry> entered;
     std::set<Pair, PairLess> now;
     shapeTests_ = 0;
     for (TriggerBody* body : bodies_) {
         const glm::vec3 p = body->WorldCenter();
         const float r = body->radius;
-        // Volumes starting after p.z + r cannot touch; those starting more than the widest
-        // span before it cannot either.
-        auto first = std::lower_bound(spans_.begin(), spans_.end(), p.z - r - widest,
+        const bool moved =
+            body->lastCenter_ && glm::length(p - *body->lastCenter_) <= body->maxSweep;
+        const glm::vec3 from = moved ? *body->lastCenter_ : p;
+        body->lastCenter_ = p;
+        const float nearZ = std::min(from.z, p.z) - r;
+        const float farZ = std::max(from.z, p.z) + r;
+        // Volumes starting after the far end cannot touch; those starting more than the
+        // widest span before the near end cannot either.
+        auto first = std::lower_bound(spans_.begin(), spans_.end(), nearZ - widest,
                                       [](const Span& s, float z) { return s.minZ < z; });
-        for (auto it = first; it != spans_.end() && it->minZ <= p.z + r; ++it) {
-            if (it->maxZ < p.z - r) continue;
+        for (auto it = first; it != spans_.end() && it->minZ <= farZ; ++it) {
+            if (it->maxZ < nearZ) continue;
             ++shapeTests_;
-            if (!it->volume->Contains(p, r)) continue;
+            const bool inside = it->volume->Contains(p, r);
+            if (!inside && !(moved && it->volume->Crosses(from, p, r))) continue;
             const Pair pair{it->volume->id(), body->id()};
-            now.insert(pair);
-            if (!touching_.contains(pair)) entered.emplace_back(it->volume, body);
+            if (inside) now.insert(pair);
+            if (!touching_.contains(pair)) entered.push_back({it->volume, body, !inside});
         }
     }
     std::vector<std::pair<ObjectId, ObjectId>> left;
@@ -114,10 +159,13 @@ void TriggerSystem::Step() {
         Notify(volume->gameObject(), body->gameObject(), false);
         Notify(body->gameObject(), volume->gameObject(), false);
     }
-    for (auto& [volume, body] : entered) {
-        if (!volume || !body) continue;
-        Notify(volume->gameObject(), body->gameObject(), true);
-        if (volume && body) Notify(body->gameObject(), volume->gameObject(), true);
+    for (auto& [volume, body, passed] : entered) {
+        for (const bool enter : {true, false}) {
+            if (!enter && !passed) break;
+            if (!volume || !body) break;
+            Notify(volume->gameObject(), body->gameObject(), enter);
+            if (volume && body) Notify(body->gameObject(), volume->gameObject(), enter);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     // World-space bounds of the shape (for a sphere, its bounding box).
     void WorldBounds(glm::vec3& min, glm::vec3& max) const;
     bool Contains(const glm::vec3& point, float bodyRadius) const;
+    // Whether a body of that radius touches the shape anywhere on its way from `from` to `to`.
+    bool Crosses(const glm::vec3& from, const glm::vec3& to, float bodyRadius) const;
 
 protected:
     void OnEnable() override;
@@ -48,17 +51,26 @@ class TriggerBody : public Component {
 public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
+    // The longest way between two frames that is swept as motion; a longer one is a placement
+    // (a new start, a revive), which touches only what lies where the body arrives.
+    float maxSweep = 10.0f;
 
     glm::vec3 WorldCenter() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class TriggerSystem;
+    // Where the last step found the body; none before its first step of this life.
+    std::optional<glm::vec3> lastCenter_;
 };
 
-// Tests every body against the volumes whose z range it overlaps, once per frame after
-// the updates, and reports entries and exits. Volumes are sorted along the road (z) each
-// frame so a long road costs only the volumes near the ball.
+// Tests every body against the volumes whose z range its way since the last frame overlaps,
+// once per frame after the updates, and reports entries and exits: a volume crossed between
+// two frames is entered (and left) however far the frame stepped. Volumes are sorted along the road
+// (z) each frame so a long road costs only the volumes near the ball.
 class TriggerSystem : public CurrentInstance<TriggerSystem> {
 public:
     void Step();

@@ -28,10 +28,14 @@ constexpr float kPairAim = 1.55f;       // inside the 1.7 pair range
 constexpr float kItemAim = 0.85f;       // inside the 1.0 item range
 constexpr float kBarrierClear = 0.85f;  // outside the 0.7 barrier reach
 constexpr float kMissBy = 1.35f;        // outside a tile's half-width
+constexpr float kMissAside = 0.1f;      // how far beyond that a missing bot aims
 constexpr double kPassChance = 0.9;     // random mode
 constexpr int kTilePriority = 3;
 constexpr int kBarrierPriority = 2;
 constexpr int kItemPriority = 1;
+constexpr int kAheadPriority = 0;
+// Time to cross the whole road at the finger's speed, with room to spare.
+constexpr float kBarrierLookAhead = 0.3f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 bool IsShown(const LevelObjects& shown, const MusicNoteData& node) {
@@ -94,6 +98,19 @@ bool AutoPlayBot::Passes(const MusicNoteData* node, bool isTile) {
     return it->second;
 }
 
+std::string AutoPlayBot::UnreachableTarget() const {
+    if (options_.mode != Mode::DieAt) return {};
+    const NoteList& tiles = SceneGame::Instance()->mParam.RoadLoadNoteDatas;
+    const int n = options_.dieAt;
+    if (n == 0) return "tile 0 is where the ball first takes off; it is never landed on";
+    if (static_cast<std::size_t>(n) >= tiles.size())
+        return "the road has tiles 0 to " + std::to_string(tiles.size() - 1) + " only";
+    if (tiles[static_cast<std::size_t>(n - 1)]->EndTime != 0)
+        return "tile " + std::to_string(n) +
+               " is reached from a long road: that landing always counts";
+    return {};
+}
+
 AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
     const LevelObjects& shown = round_->objects();
     const auto* cube = dynamic_cast<const ObjRoadCube*>(shown.Road(tile));
@@ -107,8 +124,11 @@ AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
         reach = kPairAim;
     }
     if (!Passes(&tile, true)) {
-        return {aim - reach - kMissBy + kTileAim, aim + reach + kMissBy - kTileAim, true,
-                kTilePriority};
+        const Need miss{aim - reach - kMissBy + kTileAim, aim + reach + kMissBy - kTileAim, true,
+                        kTilePriority};
+        // Head for the place beside the tile early: the finger takes time to get there.
+        aim = miss.lo - kMissAside >= -kReach ? miss.lo - kMissAside : miss.hi + kMissAside;
+        return miss;
     }
     return {aim - reach, aim + reach, false, kTilePriority};
 }
@@ -161,8 +181,8 @@ void AutoPlayBot::Feed(float dt) {
         if (i < items.CurrentRoadIndex && !isLong) continue;
         const float x = shown.Item(node)->transform().localPosition().x;
         const bool pass = Passes(&node, false);
-        const bool judged = isLong ? next >= node.StartTime && now <= node.EndTime
-                                   : i == items.CurrentRoadIndex && next >= node.StartTime;
+        const bool judged =
+            isLong ? next >= node.StartTime && now <= node.EndTime : next >= node.StartTime;
         if (judged) {
             needs.push_back(pass ? Need{x - kItemAim, x + kItemAim, false, kItemPriority}
                                  : Need{x - 1.2f, x + 1.2f, true, kItemPriority});
@@ -180,11 +200,17 @@ void AutoPlayBot::Feed(float dt) {
             needs.push_back(Passes(&node, false)
                                 ? Need{x - kBarrierClear, x + kBarrierClear, true, kBarrierPriority}
                                 : Need{x - 0.5f, x + 0.5f, false, kBarrierPriority + 1});
+        } else if (IsShown(shown, node) && next >= node.StartTime - kBarrierLookAhead &&
+                   Passes(&node, false)) {
+            // A finger cannot leap aside at the last moment: keep clear a little ahead, unless
+            // something judged now needs the place.
+            const float x = shown.Item(node)->transform().localPosition().x;
+            needs.push_back({x - kBarrierClear, x + kBarrierClear, true, kAheadPriority});
         }
     }
 
     const float target = Solve(needs, preferAt == kNever ? 0.0f : prefer);
-    DragBy(target - carrier.x, !needs.empty());
+    DragBy(target - carrier.x, !needs.empty(), dt);
 }
 
 float AutoPlayBot::Solve(std::vector<Need> needs, float prefer) {
@@ -220,7 +246,7 @@ float AutoPlayBot::Solve(std::vector<Need> needs, float prefer) {
     }
 }
 
-void AutoPlayBot::DragBy(float units, bool judgedNow) {
+void AutoPlayBot::DragBy(float units, bool judgedNow, float dt) {
     const float width = static_cast<float>(Input::screenWidth());
     if (!touching_) {
         // A touch-down only sets the reference point; the drag starts next frame.
@@ -237,7 +263,12 @@ void AutoPlayBot::DragBy(float units, bool judgedNow) {
         recentre_ = false;
         return;
     }
-    float x = finger_.x + units / DataManager::DragMoveSpeed() * width;
+    float move = units / DataManager::DragMoveSpeed() * width;
+    if (options_.fingerSpeed > 0) {
+        const float most = options_.fingerSpeed * dt * width;
+        move = std::clamp(move, -most, most);
+    }
+    float x = finger_.x + move;
     if (x < 0 || x > width) {
         x = std::clamp(x, 0.0f, width);
         recentre_ = true;

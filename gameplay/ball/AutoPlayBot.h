@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +19,9 @@ class RoundContext;
 // Plays a round through the same path as a finger: every frame, in the engine's input stage,
 // it looks at what the ball will be judged on next (the landing tile, the item, the barrier,
 // a long item being ridden), picks a lateral position that passes it and drags the pointer
-// there. Modes: perfect (every judgement passed), die-at=N (misses tile N of the road-load
-// list once, then plays on), random (each judgement passed with a seeded chance).
+// towards it, no faster than a person's finger moves. Modes: perfect (every judgement passed),
+// die-at=N (misses tile N of the road-load list once, then plays on), random (each judgement passed
+// with a seeded chance).
 class AutoPlayBot {
 public:
     enum class Mode { Perfect, DieAt, Random };
@@ -27,6 +29,11 @@ public:
         Mode mode = Mode::Perfect;
         int dieAt = -1;
         std::uint32_t seed = 1;
+        // How fast the finger may move, in screen widths per second (0: any distance in one
+        // frame). A quick, controlled swipe crosses the screen in a quarter of a second; at
+        // the default drag sensitivity (7 world units per screen width) that moves the ball
+        // 28 units a second, the reach the chart generator plans for.
+        float fingerSpeed = 4.0f;
     };
 
     // "perfect", "die-at=N", "random" or "random:SEED"; none for anything else.
@@ -35,6 +42,9 @@ public:
 
     // One frame of `dt` seconds: feeds the pointer for this frame's updates.
     void Feed(float dt);
+    // For die-at=N once the level is built: why tile N can never be missed, or empty when it
+    // can (tile 0 is only taken off from, a landing from a long note always counts).
+    std::string UnreachableTarget() const;
 
 private:
     // A lateral requirement: be inside [lo, hi], or outside it when `avoid`.
@@ -51,7 +61,7 @@ private:
     // The needs of landing on `tile`, and where on it to aim.
     Need TileNeed(const MusicNoteData& tile, float& aim);
     static float Solve(std::vector<Need> needs, float prefer);
-    void DragBy(float units, bool judgedNow);
+    void DragBy(float units, bool judgedNow, float dt);
 
     Options options_;
     const RoundContext* round_ = nullptr;  // the round being fed this frame

@@ -72,7 +72,9 @@ void Player::Jump(float jumpTime, float z, std::function<void()> action) {
 }
 
 void Player::Die(EType eRoad) {
-    mIsJump = false;
+    // A barrier death is revived in place and play goes on from that moment: a jump in
+    // progress keeps its landing.
+    if (eRoad == EType::RoadCube) mIsJump = false;
     if (DieFunc) DieFunc();
     if (eRoad != EType::RoadCube) return;
     const glm::vec3 p = gameObject().transform().position();

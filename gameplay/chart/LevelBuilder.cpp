@@ -1,5 +1,7 @@
 #include "gameplay/chart/LevelBuilder.h"
 
+#include <algorithm>
+
 #include <map>
 #include <unordered_set>
 
@@ -110,12 +112,17 @@ std::optional<NoteList> LevelBuilder::BuildNodes(std::string_view text, std::str
 }
 
 void LevelBuilder::ControlRoadNode(std::vector<RoadTypeControl>& groups, const NoteList& nodes) {
+    // The road runs on past the last moment any note still plays: a long note or long item
+    // may end after the last start.
+    float lastMoment = nodes.back()->StartTime;
+    for (const auto& n : nodes)
+        lastMoment = std::max({lastMoment, n->StartTime, n->EndTime});
     for (std::size_t g = 0; g < groups.size(); ++g) {
         MusicNoteData& road = *groups[g].LengthMusicNoteData;
         road.RealStartTime = road.EndTime;
         road.eType = EType::RoadLength;
         if (g + 1 == groups.size())
-            road.RealEndTime = nodes.back()->StartTime + kLastGroupTail;
+            road.RealEndTime = lastMoment + kLastGroupTail;
         else if (!groups[g].musicNotes.empty())
             road.RealEndTime = groups[g].musicNotes.front()->StartTime;
         else

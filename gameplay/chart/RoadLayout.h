@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace cadence::road {
 
 // The road across: where chart lanes land and how near the ball must be to each kind of
@@ -22,11 +24,12 @@ constexpr float kBarrierRange = 0.7f;
 constexpr float kEarlyLanding = 0.05f;
 
 // World x of a chart Line shown as a tile / as an item, in the game's own float arithmetic.
+// The offset from the centre is taken in 64 bits: any 32-bit Line has one.
 constexpr float TileX(int line) {
-    return static_cast<float>(line - kCentreLine) * kTileScale / 3.0f;
+    return static_cast<float>(std::int64_t{line} - kCentreLine) * kTileScale / 3.0f;
 }
 constexpr float ItemX(int line) {
-    return static_cast<float>(line - kCentreLine) * kItemScale / 3.0f;
+    return static_cast<float>(std::int64_t{line} - kCentreLine) * kItemScale / 3.0f;
 }
 
 }  // namespace cadence::road

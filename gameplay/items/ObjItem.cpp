@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "gameplay/effects/GameEffects.h"
+#include "gameplay/items/ITrigger.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
@@ -28,6 +29,9 @@ void ObjItem::Create() {
 }
 
 void ObjItem::Hit() {
+    // An item that carries a trigger (a coin, the twin split) sets it off when it is collected,
+    // judged like every item; touching its volume decides nothing.
+    if (ITrigger* trigger = gameObject().GetComponent<ITrigger>()) trigger->Hit();
     if (GameObject* carrier = round->carrier())
         Effect = GameEffects::SpawnOn(*round, GameEffects::kItem, *carrier);
     IObjGame::Hit();

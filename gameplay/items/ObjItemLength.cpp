@@ -1,5 +1,8 @@
 #include "gameplay/items/ObjItemLength.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/Const.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/effects/GameEffects.h"
@@ -9,6 +12,14 @@
 #include "platform/GameObject.h"
 
 namespace cadence {
+namespace {
+
+// The span of a long item is judged once every this many seconds of game time.
+constexpr float kJudgeEvery = 0.2f;
+// How far the clock's sum of frame times may fall short of a judgement's time.
+constexpr float kClockSlack = 1e-4f;
+
+}  // namespace
 
 void ObjItemLength::Init() {
     if (!model) model = gameObject().FindChild("model");
@@ -26,8 +37,10 @@ void ObjItemLength::Create() {
         s->transform().SetLocalPosition({p.x, p.y, 0.0f});
         lengthVector = {p.x, p.y, length};
     }
-    delTime_ = 0;
     duration_ = nodeData->EndTime - nodeData->StartTime;
+    // One judgement at the start and one every kJudgeEvery after it, all before the end.
+    judgements_ = std::max(1, static_cast<int>(std::ceil(duration_ / kJudgeEvery - 1e-3f)));
+    judged_ = 0;
 }
 
 void ObjItemLength::PublicHit() {
@@ -38,9 +51,22 @@ void ObjItemLength::PublicHit() {
 }
 
 void ObjItemLength::CheckAction() {
-    GameObject* effect = Effect.Get();
-    if (!effect || !effect->activeSelf()) IObjItem::PublicHit();
-    if (round->gameTime() >= nodeData->EndTime) {
+    const float now = round->gameTime();
+    // Each judgement belongs to its own moment of the span, however the frames fall: a frame
+    // that steps over several judges each of them.
+    while (judged_ < judgements_ &&
+           nodeData->StartTime + static_cast<float>(judged_) * kJudgeEvery <= now + kClockSlack) {
+        ++judged_;
+        if (!gameObject().activeSelf()) continue;  // cleared by a revive
+        if (rideId_ != 0 && IsRange()) {
+            IGameScreens::Current().PlayHitEff(ERoadResult::ePrefect);
+            Device::Vibrate(Const::Vibrate_Time_Fierce);
+        } else {
+            // In range starts a ride (a perfect); off the item it is a miss.
+            IObjItem::PublicHit();
+        }
+    }
+    if (now >= nodeData->EndTime) {
         if (Player* ball = hooked_.Get()) ball->UpdateAction.Remove(checkId_);
         checkId_ = 0;
         gameObject().SetActive(false);
@@ -67,11 +93,6 @@ void ObjItemLength::Ride() {
     const float f = duration_ > 0 ? (now - nodeData->StartTime) / duration_ : 1.0f;
     lengthVector.z = f * length;
     if (GameObject* s = start.Get()) s->transform().SetLocalPosition(lengthVector);
-    if (now >= delTime_) {
-        delTime_ = now + 0.2f;
-        IGameScreens::Current().PlayHitEff(ERoadResult::ePrefect);
-        Device::Vibrate(Const::Vibrate_Time_Fierce);
-    }
     if (now >= nodeData->EndTime || !IsRange()) StopRide();
 }
 

@@ -11,8 +11,8 @@ namespace cadence {
 class GameObject;
 class Player;
 
-// A long item the ball rides from its start to its end: judged every frame of its span,
-// with a perfect every 0.2 s of riding.
+// A long item the ball rides from its start to its end: its span is judged every 0.2 s of
+// game time from its start, a perfect while riding and a miss while off it.
 class ObjItemLength : public IObjItem {
 public:
     Handle<GameObject> start;  // the two ends of the stretchable item (set in the template)
@@ -36,8 +36,9 @@ private:
     void StopRide();
     void RemoveHooks();
 
-    float delTime_ = 0;
     float duration_ = 0;
+    int judgements_ = 0;         // judgements of the whole span
+    int judged_ = 0;             // made so far
     std::uint64_t checkId_ = 0;  // the entry check in the ball's per-frame hook
     std::uint64_t rideId_ = 0;   // the ride handler
     Handle<Player> hooked_;      // the ball whose hook holds them

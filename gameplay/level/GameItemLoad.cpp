@@ -31,17 +31,22 @@ void GameItemLoad::ChangeModel() {
 
 void GameItemLoad::UpdateItem(float /*deltaTime*/) {
     if (Count < CurrentRoadIndex + 1) return;
-    data = MusicNoteDatas[static_cast<std::size_t>(CurrentRoadIndex)];
-    endTime = data->StartTime;
     const float now = round->gameTime();
-    if (CurrentLoadRoadIndex < Count) {
+    // Every node due in this frame is shown and judged in it, however many the frame
+    // stepped over: none waits for a later frame and the ball's place then.
+    while (CurrentLoadRoadIndex < Count) {
         MusicNoteData& next = *MusicNoteDatas[static_cast<std::size_t>(CurrentLoadRoadIndex)];
-        if (now > next.StartTime - kSpawnAhead) {
-            if (CurrentLoadRoadIndex > mRoadInitIndex) round->objects().CreateItem(next, false);
-            ++CurrentLoadRoadIndex;
-        }
+        if (now <= next.StartTime - kSpawnAhead) break;
+        if (CurrentLoadRoadIndex > mRoadInitIndex) round->objects().CreateItem(next, false);
+        ++CurrentLoadRoadIndex;
     }
-    if (now >= endTime) NextRoad();
+    // A barrier's death stops the round at once.
+    while (Count >= CurrentRoadIndex + 1 && round->state() == EGameState::eGamePlaying) {
+        data = MusicNoteDatas[static_cast<std::size_t>(CurrentRoadIndex)];
+        endTime = data->StartTime;
+        if (now < endTime) break;
+        NextRoad();
+    }
 }
 
 void GameItemLoad::NextRoad() {

@@ -1,5 +1,7 @@
 #include "gameplay/level/GameObjLoad.h"
 
+#include <algorithm>
+
 #include "gameplay/ball/Player.h"
 #include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/IObjRoad.h"
@@ -28,12 +30,13 @@ void GameObjLoad::ChangeModel(int blockid) {
                                     false);
 }
 
-void GameObjLoad::UpdateForRoad(float /*deltaTime*/) {
+void GameObjLoad::UpdateForRoad(float deltaTime) {
     if (RoadCount < CurrentRoadIndex + 1) return;
     data = MusicNoteDatas[static_cast<std::size_t>(CurrentRoadIndex)];
     endTime = data->StartTime;
     Player* ball = round_->ball();
-    if (round_->gameTime() < endTime || (ball && ball->mIsJump)) return;
+    const float now = round_->gameTime();
+    if (now < endTime || (ball && ball->mIsJump)) return;
     if (eType == EType::RoadCube && ball) {
         MusicNoteData* takeOff = data.get();
         IObjRoad* tile = round_->objects().Road(*takeOff);
@@ -44,6 +47,10 @@ void GameObjLoad::UpdateForRoad(float /*deltaTime*/) {
         ball->Jump(takeOff->JumpTime, z, [self, takeOff] {
             if (auto cursor = self.lock()) cursor->Land(takeOff);
         });
+        // The jump began at the tile's time, somewhere inside this frame (or at its start when
+        // the ball was still in the air then), and the ball's update counts the whole frame:
+        // so the landing comes at its own time whatever the frame rate.
+        ball->mPassedTime = std::min(0.0f, now - takeOff->StartTime - deltaTime);
     }
     NextRoad();
 }

@@ -45,7 +45,19 @@ void LeftRightMove::Update(float dt) {
         Dir = -1;
     else if (x - leftOffset <= -road::kWall)
         Dir = 1;
-    t.SetPosition(t.position() + glm::vec3(static_cast<float>(Dir) * dt * speed, 0.0f, 0.0f));
+    // A step that goes past a wall turns there, within the step: where the object is at a
+    // given time does not depend on where the frames fall.
+    float step = static_cast<float>(Dir) * dt * speed;
+    const float hi = road::kWall - rightOffset;
+    const float lo = -road::kWall + leftOffset;
+    if (x + step > hi) {
+        step = 2 * (hi - x) - step;
+        Dir = -1;
+    } else if (x + step < lo) {
+        step = 2 * (lo - x) - step;
+        Dir = 1;
+    }
+    t.SetPosition(t.position() + glm::vec3(step, 0.0f, 0.0f));
 }
 
 void LeftRightMove::OnDisable() {

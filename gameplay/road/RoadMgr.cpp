@@ -14,6 +14,11 @@
 #include "platform/GameObject.h"
 
 namespace cadence {
+namespace {
+
+constexpr int kStars = 3;
+
+}  // namespace
 
 Routine RoadMgr::Load() {
     GameDebug::Log(gameObject().name() + " Init Start");
@@ -21,6 +26,7 @@ Routine RoadMgr::Load() {
     const SongData* song = round->song();
     param.MoveSpeed = song && song->Speed != 0 ? song->Speed : 10;
     GameTime = 0;
+    clock_ = 0;
     PlayerMgr& players = *PlayerMgr::Instance();
     const Player* ball = players.player.Get();
     RoadY = ball ? ball->transform().position().y : 0.0f;
@@ -63,10 +69,16 @@ void RoadMgr::RoadUpdate(float deltaTime) {
         DataManager::SetNewHand(1);
         round->StartGame();
     }
-    GameTime += deltaTime;
+    // Summed in double: a float sum of frame times drifts from the time really played, by
+    // tens of milliseconds over a song and by an amount that depends on the frame rate.
+    // A clock set from outside (revive, guide) restarts the sum there.
+    if (GameTime != static_cast<float>(clock_)) clock_ = GameTime;
+    clock_ += deltaTime;
+    GameTime = static_cast<float>(clock_);
     roadLoad->UpdateForRoad(deltaTime);
     roadLength->UpdateForRoad(deltaTime);
-    if (GameTime >= delaStarTime * static_cast<float>(starIndex)) {
+    // A song has three star moments; the road runs on past the last one.
+    if (starIndex <= kStars && GameTime >= delaStarTime * static_cast<float>(starIndex)) {
         if (SceneObjMgr* scene = SceneObjMgr::Instance()) scene->PlayStarAni(nullptr);
         ++starIndex;
     }

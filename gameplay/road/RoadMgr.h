@@ -33,6 +33,10 @@ public:
     void ChangeModel(int blockid);
     // GameTime / LastNodeTime.
     float GetGameProgress() const;
+
+private:
+    // The clock's running sum of frame times; GameTime is its float value.
+    double clock_ = 0;
 };
 
 }  // namespace cadence

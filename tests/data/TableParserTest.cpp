@@ -261,6 +261,20 @@ TEST(TableParserTest, TablesNeedTwoHeaderLinesAndARecord) {
     EXPECT_EQ(one->size(), 1u);
 }
 
+// A line of names of which none is a field (another table, binary garbage) would give
+// records of defaults only: the table is refused.
+TEST(TableParserTest, NamesOfNoFieldRefuseTheTable) {
+    for (const std::string& text :
+         {std::string("c\nid\tname\n1\tx\n"),
+          std::string("\x89PNG\x1a\n\x01\x02\x03\n\xff\xfe\x00\x07\n", 16)}) {
+        test::LogCapture log;
+        TableError error;
+        EXPECT_FALSE(TableParser::ParseValue<Sample>(text, &error));
+        EXPECT_EQ(error.message, "no column name of the table names a field: ");
+        ASSERT_EQ(log.errors().size(), 1u);
+    }
+}
+
 TEST(TableParserTest, BadCellFailsTheWholeTableWithItsPlace) {
     // Row counts non-empty lines; the source line counts every line.
     const std::string text =

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "gameplay/round/HitScore.h"
 #include "tests/gameplay/GameplayWorld.h"
@@ -46,6 +49,18 @@ std::vector<test::Note> SmallChart() {
     std::stable_sort(notes.begin(), notes.end(),
                      [](const auto& a, const auto& b) { return a.startMs < b.startMs; });
     return notes;
+}
+
+// The frame pacings a round must not depend on: common screen rates and a jittery device.
+const char* const kPacings[] = {"--fixed-dt 0.0333333", "--fixed-dt 0.0166667",
+                                "--fixed-dt 0.00833333", "--fixed-dt 0.00694444", "--jitter 7"};
+
+// What a round's judgements gave, without what depends on the frames themselves.
+nlohmann::json Judged(const nlohmann::json& report) {
+    nlohmann::json judged;
+    for (const char* key : {"hits", "misses", "score", "coins", "stars", "max_combo", "deaths"})
+        judged[key] = report[key];
+    return judged;
 }
 
 class CliTest : public ::testing::Test {
@@ -112,6 +127,85 @@ TEST_F(CliTest, DieAtMissesThatTileOnce) {
         EXPECT_EQ(revived[key], perfect[key]) << key;
 }
 
+// The death tile, and what came before it, do not depend on the frames.
+TEST_F(CliTest, DieAtDiesOnTheSameTileAtEveryFrameRate) {
+    for (const char* pacing : kPacings) {
+        SCOPED_TRACE(pacing);
+        const nlohmann::json report = Play("die-at=5", pacing);
+        EXPECT_EQ(report["deaths"], 1);
+        EXPECT_EQ(report["hits"], 5);  // four landings and the gem at 2.25 s
+        EXPECT_EQ(report["stars"], 1);
+        // The landing on tile 5 (at 3.5 s) is judged 0.05 s early, in the frame that gets there.
+        EXPECT_GE(report["game_time"].get<double>(), 3.45 - 1e-4);
+        EXPECT_LT(report["game_time"].get<double>(), 3.45 + 0.1 + 1e-4);
+    }
+}
+
+// A long item, hops one frame long at 30, 60 and 144 frames a second, a gem between two
+// frames and two gems in one frame: the same round at every pacing.
+TEST_F(CliTest, AHandWrittenChartPlaysTheSameAtEveryFrameRate) {
+    test::TempDir dir;
+    test::WriteFile(dir / "chart.tsv", test::ChartText({{256, 1000, 0, 2},
+                                                        {256, 1500, 0, 2},
+                                                        {256, 2000, 0, 2},
+                                                        {300, 2033, 0, 2},
+                                                        {256, 2050, 0, 2},
+                                                        {220, 2057, 0, 2},
+                                                        {256, 2500, 0, 2},
+                                                        {330, 2508, 0, 0},
+                                                        {256, 3000, 0, 2},
+                                                        {256, 3000, 4000, 0},
+                                                        {240, 4200, 0, 0},
+                                                        {280, 4210, 0, 0},
+                                                        {256, 4500, 0, 2},
+                                                        {256, 5000, 0, 2}}));
+    for (const char* pacing : kPacings) {
+        SCOPED_TRACE(pacing);
+        const nlohmann::json report =
+            Play("perfect", std::string(pacing) + " --chart " + (dir / "chart.tsv").string());
+        // Nine landings, three gems and five judgements of the long item.
+        EXPECT_EQ(report["hits"], 9 + 3 + 5);
+        EXPECT_EQ(report["misses"], 0);
+        EXPECT_EQ(report["deaths"], 0);
+        EXPECT_EQ(report["stars"], 3);
+        EXPECT_EQ(report["max_combo"], 17);
+    }
+}
+
+// Gems at the two walls 30 ms apart: 1.4 units in that time is more than a finger moves
+// (4 screen widths a second drive the ball 28 units a second), so the bot misses one,
+// unless its finger is let go any distance in a frame.
+TEST_F(CliTest, TheBotsFingerMovesAtAPersonsSpeed) {
+    test::TempDir dir;
+    test::WriteFile(
+        dir / "chart.tsv",
+        test::ChartText(
+            {{256, 1000, 0, 2}, {50, 2000, 0, 0}, {460, 2030, 0, 0}, {256, 3000, 0, 2}}));
+    const std::string chart = " --chart " + (dir / "chart.tsv").string();
+    EXPECT_EQ(Play("perfect", chart)["misses"], 1);
+    EXPECT_EQ(Play("perfect", chart + " --finger-speed 0")["misses"], 0);
+    EXPECT_EQ(Play("perfect", chart + " --finger-speed 100")["misses"], 0);
+}
+
+// Tile 0 is only taken off from and the road has tiles 0 to 11: such a bot would never die.
+TEST_F(CliTest, DieAtATileThatCannotBeMissedIsRefused) {
+    for (const auto& [tile, says] : {std::pair{"0", "tile 0 is where the ball first takes off"},
+                                     {"12", "the road has tiles 0 to 11 only"}}) {
+        test::TempDir data;
+        const Outcome run =
+            Cadence("--headless --content-dir " + content_.contentDir().string() + " --data-dir " +
+                        data.path().string() + " --song 2 --bot die-at=" + tile,
+                    data / "errors");
+        EXPECT_EQ(run.status, 2) << tile;
+        EXPECT_TRUE(run.out.empty()) << tile;
+        std::ifstream errors(data / "errors");
+        const std::string text((std::istreambuf_iterator<char>(errors)), {});
+        EXPECT_NE(text.find(std::string("die-at=") + tile + " never dies: " + says),
+                  std::string::npos)
+            << text;
+    }
+}
+
 TEST_F(CliTest, TheSameSeedPlaysTheSameRound) {
     const nlohmann::json first = WithoutTimes(Play("random:11", "--revive ticket"));
     const nlohmann::json second = WithoutTimes(Play("random:11", "--revive ticket"));
@@ -143,31 +237,54 @@ TEST_F(CliTest, ListSongsPrintsTheSongTableInOrder) {
     EXPECT_EQ(run.out, "1\tOne\n2\tTwo\n3\tThree\n4\tFour\n");
 }
 
-// Every song the game ships, played by the perfect bot from the packed content: one unbroken
-// combo to the end, scored by the rules.
-TEST(ShippedSongsTest, PerfectBotFinishesEverySong) {
+// Every song the game ships, played by the perfect bot from the packed content at each
+// pacing: one unbroken combo to the end, scored by the rules, and the same round each time.
+TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
     test::TempDir data;
     const std::string dirs = " --data-dir " + data.path().string();
     const Outcome list = Cadence("--list-songs" + dirs);
     ASSERT_EQ(list.status, 0);
     std::istringstream lines(list.out);
-    int songs = 0;
-    for (std::string line; std::getline(lines, line); ++songs) {
-        const std::string id = line.substr(0, line.find('\t'));
-        const Outcome run = Cadence("--headless --song " + id + " --bot perfect" + dirs);
-        ASSERT_EQ(run.status, 0) << line;
-        const nlohmann::json report = nlohmann::json::parse(run.out);
-        EXPECT_EQ(report["misses"], 0) << line;
-        EXPECT_EQ(report["deaths"], 0) << line;
-        EXPECT_EQ(report["stars"], 3) << line;
-        const int hits = report["hits"];
-        EXPECT_EQ(report["max_combo"], hits) << line;
-        int expected = 0;
-        for (int combo = 1; combo <= hits; ++combo)
-            expected += HitScore::PointsFor(combo);
-        EXPECT_EQ(report["score"], expected) << line;
+    std::vector<std::string> songs;
+    for (std::string line; std::getline(lines, line);)
+        songs.push_back(line);
+    EXPECT_GE(songs.size(), 10u);
+    // The rounds are separate processes: run as many at once as there are cores.
+    std::vector<std::string> commands;
+    for (const std::string& line : songs)
+        for (const char* pacing : kPacings)
+            commands.push_back("--headless --song " + line.substr(0, line.find('\t')) +
+                               " --bot perfect " + pacing + dirs);
+    std::vector<Outcome> runs(commands.size());
+    std::atomic<std::size_t> nextRun = 0;
+    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::thread& worker : workers)
+        worker = std::thread([&] {
+            for (std::size_t i; (i = nextRun++) < commands.size();)
+                runs[i] = Cadence(commands[i]);
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    for (std::size_t s = 0; s < songs.size(); ++s) {
+        nlohmann::json reference;
+        for (std::size_t p = 0; p < std::size(kPacings); ++p) {
+            SCOPED_TRACE(songs[s] + " " + kPacings[p]);
+            const Outcome& run = runs[s * std::size(kPacings) + p];
+            ASSERT_EQ(run.status, 0);
+            const nlohmann::json report = nlohmann::json::parse(run.out);
+            EXPECT_EQ(report["misses"], 0);
+            EXPECT_EQ(report["deaths"], 0);
+            EXPECT_EQ(report["stars"], 3);
+            const int hits = report["hits"];
+            EXPECT_EQ(report["max_combo"], hits);
+            int expected = 0;
+            for (int combo = 1; combo <= hits; ++combo)
+                expected += HitScore::PointsFor(combo);
+            EXPECT_EQ(report["score"], expected);
+            if (p == 0) reference = Judged(report);
+            EXPECT_EQ(Judged(report), reference);
+        }
     }
-    EXPECT_GE(songs, 10);
 }
 
 TEST(CliDumpTest, PrintsTheLevelOfAChart) {

@@ -139,6 +139,55 @@ TEST_F(GameMgrTest, BarrierDeathReviveClearsWhatIsAhead) {
     EXPECT_EQ(game().HitNum, 1);  // only the item beyond the cleared second
 }
 
+// A barrier met in the middle of a jump: after the revive the jump lands and is judged, as
+// in the same play without the barrier.
+TEST_F(GameMgrTest, BarrierDeathMidJumpKeepsTheLanding) {
+    ASSERT_TRUE(world_.BuildLevel(
+        1, std::vector<Note>{
+               {256, 1000, 0, 2}, {256, 2000, 0, 5}, {256, 3000, 0, 2}, {256, 9000, 0, 2}}));
+    world_.Start();
+    ASSERT_TRUE(world_.RunUntil([&] { return game().DeadCount == 1; }));
+    ASSERT_TRUE(PlayerMgr::Instance()->player->mIsJump);
+    world_.Frames(61);
+    game().GameRevive();
+    world_.screens.countDown();
+    ASSERT_TRUE(world_.RunUntil([&] { return clock() > 3.5f; }));
+    EXPECT_EQ(game().HitNum, 1);  // the landing at 3 s
+    EXPECT_EQ(game().DeadCount, 1);
+    EXPECT_EQ(SceneGame::Instance()->mParam.RoadLoadNoteDatas[1]->PreData,
+              SceneGame::Instance()->mParam.RoadLoadNoteDatas[0].get());
+}
+
+// A chart that ends in a long note or a long item: the road runs on past its end, so the
+// round ends after it with the end coins.
+TEST(RoundEndTest, TheRoundOutlastsAFinalLongNoteOrItem) {
+    struct Case {
+        const char* what;
+        std::vector<Note> notes;
+        float endsAt;
+        int hits;
+    };
+    const Case cases[] = {
+        {"a long note 3 to 13 s", {{256, 1000, 0, 2}, {256, 3000, 13000, 2}}, 13.0f, 2},
+        {"a long item 4 to 20 s",
+         {{256, 1000, 0, 2}, {256, 2000, 0, 2}, {256, 4000, 20000, 0}},
+         20.0f,
+         1 + 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::GameplayWorld world;
+        ASSERT_TRUE(world.BuildLevel(2, c.notes));
+        world.Start();
+        ASSERT_TRUE(world.RunUntil([&] { return world.screens.results == 1; }, 4000));
+        EXPECT_TRUE(world.screens.lastResultEnd);
+        EXPECT_GT(RoadMgr::Instance()->GameTime, c.endsAt);
+        EXPECT_EQ(GameMgr::Instance()->HitNum, c.hits);
+        EXPECT_EQ(GameMgr::Instance()->MissNum, 0);
+        EXPECT_EQ(GameMgr::Instance()->CoinCount, 5 * 3);  // the end coins
+    }
+}
+
 TEST_F(GameMgrTest, ASecondDeathInTheSameFrameIsIgnored) {
     ASSERT_TRUE(world_.BuildLevel(
         1, std::vector<Note>{

@@ -38,7 +38,8 @@ constexpr const char* kRoads =
     "c\nId\tName\tModel\tUnlockType\tUnlockNum\tIcon\tLevel\n"
     "2000\troad_classic\tRoad_Classic\t0\t0\ticon\t0\n"
     "2001\troad_ice\tRoad_Ice\t3\t0\ticon\t0\n"
-    "2002\troad_wood\tRoad_Wood\t1\t600\ticon\t1\n";
+    "2002\troad_wood\tRoad_Wood\t1\t600\ticon\t1\n"
+    "2003\troad_stone\tRoad_Stone\t3\t0\ticon\t1\n";
 constexpr const char* kItems =
     "c\nId\tName\tModel\tUnlockType\tUnlockNum\tIcon\tLevel\n"
     "5000\tg\tItem_Gem\t0\t0\t\t0\n5001\tc\tItem_Coin\t0\t0\t\t0\n"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/DataManager.h"
 #include "gameplay/ball/InputManager.h"
 #include "gameplay/ball/PlayerMgr.h"
@@ -89,38 +91,51 @@ TEST(ItemTest, ItemsAndBarriersJudgeTheBallsLateralDistance) {
     EXPECT_EQ(world.screens.hits.size(), 2u);
 }
 
-// Rides a 1 s long item from its start and counts what the HUD is told.
-TEST(ItemTest, RidingALongItemEarnsAPerfectEveryFifthOfASecond) {
-    test::GameplayWorld world;
-    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}, {256, 2000, 3000, 0}}));
-    auto* item = dynamic_cast<ObjItemLength*>(&Item(0));
-    ASSERT_NE(item, nullptr);
-    EXPECT_FLOAT_EQ(item->length, 10.0f);
-    EXPECT_FLOAT_EQ(item->end->transform().localPosition().z, 10.0f);
-    world.Start();
-    ASSERT_TRUE(world.RunUntil([&] { return !item->gameObject().activeSelf(); }));
-    const auto& hits = world.screens.hits;
-    EXPECT_GE(hits.size(), 5u);
-    EXPECT_LE(hits.size(), 6u);
-    EXPECT_EQ(std::count(hits.begin(), hits.end(), ERoadResult::ePrefect),
-              static_cast<long>(hits.size()));
-    EXPECT_FALSE(item->Effect->activeSelf());
-    EXPECT_TRUE(PlayerMgr::Instance()->player->UpdateAction.empty());
+// Frames of `dt` until `done` holds (at most a minute of them); whether it held.
+bool RunAt(test::GameplayWorld& world, float dt, const std::function<bool()>& done) {
+    for (int i = 0; i < static_cast<int>(60 / dt) && !done(); ++i)
+        world.engine().RunFrame(dt);
+    return done();
 }
 
-TEST(ItemTest, LeavingALongItemCountsAMissEveryFrame) {
-    test::GameplayWorld world;
-    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}, {256, 2000, 3000, 0}}));
-    world.Start();
-    ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 2.4f; }));
-    PutBall(1.5f);  // off the item for the rest of it
-    const std::size_t riding = world.screens.hits.size();
-    ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 3.1f; }));
-    const auto& hits = world.screens.hits;
-    const auto misses =
-        std::count(hits.begin() + static_cast<long>(riding), hits.end(), ERoadResult::eGood);
-    EXPECT_NEAR(static_cast<double>(misses), 0.6 * 60, 2.0);
-    EXPECT_EQ(GameMgr::Instance()->ComBoNum, 0);
+constexpr float kFrameTimes[] = {1.0f / 30, 1.0f / 60, 1.0f / 144, 0.07f};
+
+// Rides a 1 s long item from its start and counts what the HUD is told: one perfect at the
+// start and one every fifth of a second after it, whatever the frame rate.
+TEST(ItemTest, RidingALongItemEarnsAPerfectEveryFifthOfASecond) {
+    for (const float dt : kFrameTimes) {
+        SCOPED_TRACE(dt);
+        test::GameplayWorld world;
+        ASSERT_TRUE(
+            world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}, {256, 2000, 3000, 0}}));
+        auto* item = dynamic_cast<ObjItemLength*>(&Item(0));
+        ASSERT_NE(item, nullptr);
+        EXPECT_FLOAT_EQ(item->length, 10.0f);
+        EXPECT_FLOAT_EQ(item->end->transform().localPosition().z, 10.0f);
+        world.Start();
+        ASSERT_TRUE(RunAt(world, dt, [&] { return !item->gameObject().activeSelf(); }));
+        EXPECT_EQ(world.screens.hits, std::vector<ERoadResult>(5, ERoadResult::ePrefect));
+        EXPECT_FALSE(item->Effect->activeSelf());
+        EXPECT_TRUE(PlayerMgr::Instance()->player->UpdateAction.empty());
+    }
+}
+
+// Off the item from 2.3 s on: the judgements at 2.4, 2.6 and 2.8 s are misses, one each.
+TEST(ItemTest, LeavingALongItemCountsAMissEveryFifthOfASecond) {
+    for (const float dt : kFrameTimes) {
+        SCOPED_TRACE(dt);
+        test::GameplayWorld world;
+        ASSERT_TRUE(
+            world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}, {256, 2000, 3000, 0}}));
+        world.Start();
+        ASSERT_TRUE(RunAt(world, dt, [] { return RoadMgr::Instance()->GameTime >= 2.3f; }));
+        PutBall(1.5f);  // off the item for the rest of it
+        ASSERT_TRUE(RunAt(world, dt, [] { return RoadMgr::Instance()->GameTime >= 3.1f; }));
+        using R = ERoadResult;
+        const std::vector<R> expected{R::ePrefect, R::ePrefect, R::eGood, R::eGood, R::eGood};
+        EXPECT_EQ(world.screens.hits, expected);
+        EXPECT_EQ(GameMgr::Instance()->ComBoNum, 0);
+    }
 }
 
 // A barrier death in the middle of a long item: the revive clears the item, and the ride
@@ -239,6 +254,23 @@ TEST(ItemTest, ScenerySegmentsLeapfrogAndReArm) {
 TEST(ItemTest, CoinsPerPickupFollowTheDifficulty) {
     for (const auto& [difficulty, coins] : {std::pair{0, 1}, {1, 3}, {2, 2}, {3, 1}})
         EXPECT_EQ(CoinTigger::CoinsFor(difficulty), coins) << difficulty;
+}
+
+// A coin item is collected like any item, judged at its time by the ball's lateral distance:
+// in range it pays its coins and scores a perfect, on the ground or at the top of a jump.
+TEST(ItemTest, CoinItemsPayAndScoreWhenCollected) {
+    test::GameplayWorld world;
+    // The jump from 1 s to 3 s peaks at 2 s, above the coin's trigger volume.
+    ASSERT_TRUE(world.BuildLevel(2, std::vector<Note>{{256, 500, 0, 1},
+                                                      {256, 1000, 0, 2},
+                                                      {256, 2000, 0, 1},
+                                                      {256, 3000, 0, 2},
+                                                      {256, 9000, 0, 2}}));
+    world.Start();
+    ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 3.5f; }));
+    EXPECT_EQ(GameMgr::Instance()->CoinCount, 2 * CoinTigger::CoinsFor(1));
+    // Two coins and the landing at 3 s.
+    EXPECT_EQ(world.screens.hits, std::vector<ERoadResult>(3, ERoadResult::ePrefect));
 }
 
 TEST(ItemTest, FirstGameArrowsOverTheFirstTenItems) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/DataManager.h"
 #include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/chart/RoadLayout.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/LeftRightMove.h"
@@ -155,6 +157,46 @@ TEST(LandingTest, SlidingPairStaysOnTheRoad) {
         EXPECT_LT(lowest, -1.6f);
         EXPECT_GT(highest, 1.6f);
         EXPECT_NEAR(tile.transform().position().x, 0.0f, 0.05f);
+    }
+}
+
+// Sliding tiles created 1, 4 and 6 s before their time (several round trips ahead, on roads
+// whose tiles slide at speed 1 and 2) are at their chart x when the ball arrives: an
+// off-centre tile, and a pair whose side tile turns at the wall.
+TEST(LandingTest, SlidingTilesAreAtTheirLaneWhenTheBallArrives) {
+    struct Road {
+        int id;
+        int speedbet;
+    };
+    for (const Road road : {Road{2000, 1}, Road{2003, 2}}) {
+        for (const int lead : {1000, 4000, 6000}) {
+            for (const bool pair : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "road " << road.id << " lead " << lead
+                                                << (pair ? " pair" : " single"));
+                test::GameplayWorld world;
+                DataManager::SetSelectRoad(road.id);
+                std::vector<Note> notes{{pair ? 256 : 332, lead, 0, 7}, {256, lead + 3000, 0, 2}};
+                if (pair) notes.insert(notes.begin() + 1, {410, lead, 0, 2});
+                ASSERT_TRUE(world.BuildLevel(1, notes));
+                ObjRoadCube& tile = Tile(0);
+                ASSERT_NE(tile.move(), nullptr);
+                EXPECT_EQ(tile.move()->Speedbet, road.speedbet);
+                world.Start();
+                const float at = static_cast<float>(lead) / 1000;
+                ASSERT_TRUE(world.RunUntil([&] { return RoadMgr::Instance()->GameTime >= at; }));
+                // The clock stops at the first frame past the time: the tile has slid on a
+                // little since.
+                const float late = RoadMgr::Instance()->GameTime - at;
+                const float x = tile.transform().position().x;
+                const float lane = tile.nodeData->TileX();
+                EXPECT_NEAR(x, lane, late * static_cast<float>(road.speedbet) + 1e-3f);
+                if (pair) {
+                    const MusicNoteData& side = *tile.nodeData->cubeList.at(0);
+                    EXPECT_NEAR(test::RoadOf(side)->transform().position().x,
+                                x + side.TileX() - lane, 1e-4);
+                }
+            }
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "gameplay/chart/LevelBuilder.h"
+#include "gameplay/chart/RoadLayout.h"
 #include "gameplay/level/LevelDump.h"
 #include "tests/gameplay/GameplayWorld.h"
 #include "tests/support/TestSupport.h"
@@ -89,9 +91,10 @@ TEST(LevelBuilderTest, LongRoadSpansAndJumpTimes) {
          {{256, 1000, 0, 2}, {256, 2000, 3000, 2}, {256, 3500, 4500, 2}, {256, 5000, 0, 2}},
          {{0.0f, 1.0f}, {3.0f, 3.5f}, {4.5f, 20.0f}},
          {1.0f, 1.0f, 1.0f, 0.0f}},
-        {"a last tile with a long note jumps for the note's length",
+        {"a last tile with a long note jumps for the note's length; the road runs on 15 s "
+         "past the note's end",
          {{256, 1000, 0, 2}, {256, 2000, 2600, 7}},
-         {{0.0f, 1.0f}, {2.6f, 17.0f}},
+         {{0.0f, 1.0f}, {2.6f, 17.6f}},
          {1.0f, 0.6f}},
     };
     for (const Case& c : cases) {
@@ -169,6 +172,17 @@ TEST(LevelBuilderTest, PlacementsFollowTheLane) {
     EXPECT_NEAR(level.nodes[2]->TileX(), 0.7333f, 1e-4);
     EXPECT_NEAR(level.nodes[3]->ItemX(), 0.8333f, 1e-4);
     EXPECT_FLOAT_EQ(level.nodes[0]->TileX(), 0.0f);  // the start node is on the centre line
+}
+
+// Lanes at the ends of the 32-bit range are placed far off the road, without overflow.
+TEST(LevelBuilderTest, ExtremeLanesArePlaced) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_NEAR(road::TileX(kMax), (2147483647.0 - 256) * 0.022 / 3, 1e3);
+    EXPECT_NEAR(road::TileX(kMin), (-2147483648.0 - 256) * 0.022 / 3, 1e3);
+    EXPECT_NEAR(road::ItemX(kMax), (2147483647.0 - 256) * 0.025 / 3, 1e3);
+    EXPECT_NEAR(road::ItemX(kMin), (-2147483648.0 - 256) * 0.025 / 3, 1e3);
+    EXPECT_LT(road::TileX(kMin), 0.0f);
 }
 
 TEST(LevelBuilderTest, InitRunsOnce) {

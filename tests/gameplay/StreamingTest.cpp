@@ -62,6 +62,32 @@ TEST(StreamingTest, TileWindowGrowsAtTakeOffAndRecyclesTwoBehind) {
     EXPECT_EQ(GameMgr::Instance()->HitNum, 9);  // every landing, none for the last hop
 }
 
+// Long roads stream two at a time: the start road and the first at loading, the next one
+// as the ball takes off for each, and the one two behind goes back to the pool.
+TEST(StreamingTest, LongRoadWindowGrowsAtEachLongNoteAndRecyclesTwoBehind) {
+    test::GameplayWorld world;
+    std::vector<Note> notes;
+    for (int i = 0; i < 4; ++i) {
+        notes.push_back({256, 1000 + 2000 * i, 2000 + 2000 * i, 2});
+        notes.push_back({256, 2500 + 2000 * i, 0, 2});
+    }
+    ASSERT_TRUE(world.BuildLevel(1, notes));
+    const NoteList& roads = Param().RoadLengthNoteDatas;
+    ASSERT_EQ(roads.size(), 5u);
+    EXPECT_EQ(Shown(roads), (std::vector<int>{0, 1}));
+    world.Start();
+    const std::vector<int> expected[] = {{0, 1, 2}, {1, 2, 3}, {2, 3, 4}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // Landed on long road i + 1, at the end of its long note.
+        const float landed = 2.0f + 2.0f * static_cast<float>(i);
+        ASSERT_TRUE(world.RunUntil([&] { return RoadMgr::Instance()->GameTime >= landed; }));
+        EXPECT_EQ(Shown(roads), expected[i]);
+        EXPECT_EQ(GameMgr::Instance()->HitNum, 2 * i + 1);
+    }
+    EXPECT_EQ(GameMgr::Instance()->DeadCount, 0);
+}
+
 // Notes at one time split by a long note fall into two groups; every tile of the road keeps
 // an object of its own, and each side tile is shown by one tile only.
 TEST(StreamingTest, TilesAtOneTimeInTwoGroupsKeepTheirObjects) {
@@ -217,6 +243,31 @@ TEST(StreamingTest, StarsAtEachThirdOfTheLastNote) {
     EXPECT_NEAR(at[1], 60.0f, 1.0f / 60);
     EXPECT_NEAR(at[2], 90.0f, 1.0f / 60);
     EXPECT_NEAR(RoadMgr::Instance()->GetGameProgress(), 1.0f, 0.01f);
+}
+
+// Past the third star the road runs on without announcing more, also in a level whose last
+// note lies at 0 s (every moment is then a star moment).
+TEST(StreamingTest, NoStarAfterTheThird) {
+    for (const auto& notes : {std::vector<Note>{{256, 0, 0, 2}}, Tiles(3)}) {
+        test::GameplayWorld world;
+        ASSERT_TRUE(world.BuildLevel(1, notes));
+        world.Start();
+        ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime >= 6.0f; }));
+        EXPECT_EQ(world.screens.starTimes.size(), 3u) << notes.size();
+    }
+}
+
+// Three minutes at 144 frames a second: the clock is the sum of the frame times, not a float
+// sum that loses a little at every frame.
+TEST(StreamingTest, TheClockKeepsTimeOverASong) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}, {256, 200000, 0, 2}}));
+    world.Start();
+    const float dt = 1.0f / 144;
+    const float start = RoadMgr::Instance()->GameTime;
+    const int frames = 180 * 144;
+    world.Frames(frames, dt);
+    EXPECT_NEAR(RoadMgr::Instance()->GameTime - start, static_cast<double>(dt) * frames, 1e-4);
 }
 
 TEST(StreamingTest, GuideRunsBeforeTheLevel) {

@@ -80,6 +80,22 @@ TEST_F(TriggerTest, RecycledVolumesStopAndFreshOnesFire) {
     EXPECT_EQ(g_contacts, (std::vector<std::string>{"coin enter ball", "coin enter ball"}));
 }
 
+// A frame long enough to step over a thin volume still enters it (and leaves it the frame
+// after); a placement farther than a frame's way touches only where the ball arrives.
+TEST_F(TriggerTest, VolumesCrossedBetweenTwoFramesAreEntered) {
+    Coin("coin", {0, 0, 2});  // 2 +- 0.25, reached within 0.25 more
+    Coin("orb", {0, 0, 6})->GetComponent<TriggerVolume>()->shape = TriggerVolume::Shape::Sphere;
+    Coin("beside", {1.2f, 0, 4});
+    for (float z : {0.0f, 3.0f, 7.0f})
+        MoveBallTo(z);
+    EXPECT_EQ(g_contacts, (std::vector<std::string>{"coin enter ball", "coin exit ball",
+                                                    "orb enter ball", "orb exit ball"}));
+    g_contacts.clear();
+    Coin("far", {0, 0, 50});
+    MoveBallTo(60.0f);  // placed: over 10 units in one frame
+    EXPECT_TRUE(g_contacts.empty());
+}
+
 TEST_F(TriggerTest, OnlyVolumesNearTheBallAreTested) {
     for (int i = 0; i < 2000; ++i)
         Coin(std::string("c").append(std::to_string(i)), {0, 0, float(i)});
