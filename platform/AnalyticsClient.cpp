@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/OtlpLogs.h"
@@ -44,6 +45,23 @@ void AnalyticsClient::Tick() {
     queue_.Commit();
     for (int i = 0; i < kAnalyticsStreamCount; ++i) {
         if (!config_.collectors[i].url.empty()) StartBatch(static_cast<AnalyticsStream>(i));
+    }
+}
+
+void AnalyticsClient::Flush(std::chrono::milliseconds budget) {
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    auto pending = [this] {
+        bool backlog = false;
+        for (int i = 0; i < kAnalyticsStreamCount; ++i) {
+            if (streams_[i].retryDelay.count() > 0) return false;  // unreachable: give up
+            backlog = backlog || HasBacklog(static_cast<AnalyticsStream>(i));
+        }
+        return backlog;
+    };
+    Tick();
+    while (pending() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Tick();
     }
 }
 

@@ -46,6 +46,9 @@ public:
     // Stamps the current time when the event has none.
     void Send(AnalyticsEvent event);
     void Tick();
+    // At exit: ticks until every collector has taken its backlog, one of them fails, or
+    // `budget` runs out. What is left goes out on the next run.
+    void Flush(std::chrono::milliseconds budget);
 
     const std::string& installationId() const { return queue_.installationId(); }
     // True while the stream has committed events its collector has not taken.

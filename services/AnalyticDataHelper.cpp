@@ -20,7 +20,13 @@ AnalyticDataHelper::AnalyticDataHelper(AnalyticsClient& client, Settings setting
     : client_(client), settings_(std::move(settings)) {}
 
 AnalyticDataHelper::~AnalyticDataHelper() {
-    if (initialised_) Send("app_end", nullptr);
+    End();
+}
+
+void AnalyticDataHelper::End() {
+    if (!initialised_ || ended_) return;
+    ended_ = true;
+    Send("app_end", nullptr);
 }
 
 void AnalyticDataHelper::Start() {

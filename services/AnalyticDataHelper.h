@@ -23,10 +23,12 @@ public:
         std::string appId = "debug-appid";
     };
     AnalyticDataHelper(AnalyticsClient& client, Settings settings);
-    ~AnalyticDataHelper();  // sends the application-end event
+    ~AnalyticDataHelper();  // sends the application-end event unless End did
 
     // Sets the super and user properties, sends the automatic events and replays the buffer.
     void Start();
+    // Sends the application-end event once.
+    void End();
 
     // Send, or buffer before Start. Without an instance the event is dropped.
     static void Track(EventName name, const nlohmann::json& properties = nullptr);
@@ -49,6 +51,7 @@ private:
     nlohmann::json superProperties_ = nlohmann::json::object();
     std::vector<ReportBuffer> reportDatas_;
     bool initialised_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace cadence

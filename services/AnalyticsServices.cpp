@@ -60,6 +60,10 @@ AnalyticsServices::AnalyticsServices(Config config)
 
 AnalyticsServices::~AnalyticsServices() {
     Analytics::SetSink(nullptr);
+    product_.End();
+    // Long enough for a local collector to take the last events, short enough not to hold up
+    // quitting.
+    client_.Flush(std::chrono::milliseconds(300));
 }
 
 void AnalyticsServices::Start() {

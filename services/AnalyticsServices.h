@@ -34,7 +34,7 @@ public:
     static Config FromBuildSettings(const std::filesystem::path& dataDir);
 
     explicit AnalyticsServices(Config config);
-    ~AnalyticsServices();
+    ~AnalyticsServices();  // sends the last events, waiting at most 0.3 s
     AnalyticsServices(const AnalyticsServices&) = delete;
     AnalyticsServices& operator=(const AnalyticsServices&) = delete;
 
