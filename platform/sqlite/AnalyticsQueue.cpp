@@ -8,20 +8,15 @@
 
 #include "platform/Log.h"
 #include "platform/OtlpLogs.h"
+#include "platform/sqlite/SqliteHandles.h"
 
 namespace cadence {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, CloseDatabase>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+using sqlite::Connection;
+using sqlite::Statement;
 
 std::string RandomInstallationId() {
     std::random_device random;
