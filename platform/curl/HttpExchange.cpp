@@ -11,7 +11,6 @@ struct HttpExchange::Transfer {
     curl_slist* headers = nullptr;
     std::string requestBody;
     std::string responseBody;
-    char error[CURL_ERROR_SIZE] = {};
     Callback done;
 
     ~Transfer() {
@@ -86,7 +85,6 @@ void HttpExchange::Start(std::unique_ptr<Transfer> transfer, const std::string& 
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
     if (transfer->headers) {
@@ -122,7 +120,9 @@ void HttpExchange::Poll() {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
             response.body = std::move(transfer->responseBody);
         } else {
-            response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(result);
+            // libcurl's own text, not the detail buffer: that one names the host, and server
+            // addresses are build settings the game does not show.
+            response.error = curl_easy_strerror(result);
         }
         // The callback may start new transfers; this one is already out of the table.
         transfer->done(std::move(response));
