@@ -68,7 +68,7 @@ TEST_F(ProductAnalyticsTest, EventRaisedBeforeStartArrivesAfterItWithItsProperti
     EXPECT_TRUE(sent[4]["attributes"].contains("user_ram"));
 }
 
-TEST_F(ProductAnalyticsTest, ExcludedCountrySendsNoEventButSetsUserProperties) {
+TEST(ProductAnalyticsExclusionTest, ExcludedCountrySendsNoEventButSetsUserProperties) {
     for (const char* country : {"PK", "IN", "DZ"}) {
         SCOPED_TRACE(country);
         AnalyticsRig rig;
