@@ -41,13 +41,14 @@ AnalyticsValue ReportingValue(const AnalyticParameter& parameter) {
 void AppendJsonAttributes(const nlohmann::json& properties,
                           std::vector<AnalyticsAttribute>& attributes) {
     if (!properties.is_object()) return;
-    for (const auto& [key, value] : properties.items()) {
+    for (const auto& entry : properties.items()) {
+        const std::string& key = entry.key();
         const auto same = std::find_if(attributes.begin(), attributes.end(),
                                        [&](const AnalyticsAttribute& a) { return a.key == key; });
         if (same != attributes.end()) {
-            same->value = JsonValue(value);
+            same->value = JsonValue(entry.value());
         } else {
-            attributes.push_back({key, JsonValue(value)});
+            attributes.push_back({key, JsonValue(entry.value())});
         }
     }
 }
