@@ -9,6 +9,8 @@
 #include "data/GameDataManager.h"
 #include "data/Global.h"
 #include "platform/Analytics.h"
+#include "platform/HttpExchange.h"
+#include "platform/OtlpLogs.h"
 #include "services/AnalyticsServices.h"
 #include "tests/services/AnalyticsRig.h"
 #include "tests/services/FileServer.h"
@@ -142,6 +144,31 @@ TEST_F(ReceiverTest, ClientKilledMidBatchLeavesNoCommittedEventUnsentAndNoneTwic
     const std::vector<std::int64_t> numbers = ReceivedNumbers(received("product"));
     ASSERT_GE(numbers.size(), static_cast<std::size_t>(reported));
     EXPECT_EQ(numbers, Sequence(static_cast<std::int64_t>(numbers.size())));
+}
+
+TEST_F(ReceiverTest, RestartedReceiverStillDropsIdsItStoredBefore) {
+    const std::string a = OtlpLogs::EncodeRecord(Numbered(0));
+    const std::string b = OtlpLogs::EncodeRecord(Numbered(1));
+    const OtlpLogs::Identity identity{"cadence.product", "debug-appid", "install"};
+    auto post = [&](const ReceiverProcess& receiver, const std::string& body) {
+        HttpExchange http;
+        long status = 0;
+        http.Post(receiver.url("product"), body, {"Content-Type: application/json"}, 2000,
+                  [&](HttpExchange::Response response) { status = response.status; });
+        while (http.active() > 0) {
+            http.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return status;
+    };
+    {
+        ReceiverProcess receiver(CADENCE_RECEIVER, dir_ / "received", 0);
+        EXPECT_EQ(post(receiver, OtlpLogs::EncodeBatch(identity, {{"install-1", a}})), 200);
+    }
+    ReceiverProcess receiver(CADENCE_RECEIVER, dir_ / "received", 0);
+    EXPECT_EQ(post(receiver, OtlpLogs::EncodeBatch(identity, {{"install-1", a}, {"install-2", b}})),
+              200);
+    EXPECT_EQ(ReceivedNumbers(received("product")), Sequence(2));
 }
 
 TEST_F(ReceiverTest, BatchOfAnotherProjectIsRefusedLoggedAndDropped) {
