@@ -40,9 +40,9 @@ void AnalyticDataHelper::Start() {
     const int memory = GameDataManager::SystemMemorySize();
     const int retentionDay = GameDataManager::UserRetentionDay();
     superProperties_ = {{"abTest", abTest}, {"memoryRam", memory}, {"lt", retentionDay}};
+    // The project identifier is a build setting and stays out of the log.
     if (settings_.enableLog)
-        GameDebug::Log("product analytics " + settings_.appId + " for installation " +
-                       client_.installationId());
+        GameDebug::Log("product analytics for installation {0}", client_.installationId());
 
     initialised_ = true;
     // The service's own events: application start, and installation once per profile.

@@ -18,9 +18,10 @@ namespace cadence {
 // by it; after Start, no event leaves a device whose profile country is in `exclude`.
 class AnalyticDataHelper : public CurrentInstance<AnalyticDataHelper> {
 public:
+    // The project identifier (appId) and the receiver address are the product collector's,
+    // in the client's configuration.
     struct Settings {
         bool enableLog = false;
-        std::string appId = "debug-appid";
     };
     AnalyticDataHelper(AnalyticsClient& client, Settings settings);
     ~AnalyticDataHelper();  // sends the application-end event unless End did

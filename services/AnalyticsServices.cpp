@@ -41,7 +41,6 @@ AnalyticsServices::Config AnalyticsServices::FromBuildSettings(
                            bs::kAnalyticsReportingProject.Text()},
         AnalyticsCollector{bs::kAnalyticsAttributionUrl.Text(),
                            bs::kAnalyticsAttributionProject.Text()}};
-    config.product.appId = bs::kAnalyticsProductProject.Text();
     config.tokens = AttributionTokens::FromBuildSettings();
     config.thresholdServer = bs::kRevenueThresholdServer.Text();
     config.adPlatform = bs::kAdPlatformName.Text();
