@@ -11,6 +11,7 @@
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
+#include "services/AnalyticsServices.h"
 
 namespace {
 
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     cadence::RegisterGameplayComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();
+    cadence::AnalyticsServices analytics(cadence::AnalyticsServices::FromBuildSettings(dataDir));
+    analytics.Attach(engine);
+    analytics.Start();
     if (!headless) {
         std::fprintf(stderr,
                      "cadence: this build has no window back end yet; run with --headless\n");

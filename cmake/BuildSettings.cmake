@@ -1,5 +1,5 @@
 # Build settings the game carries but never shows: the table key, the content password and
-# salt, the content server, and later ad unit ids and analytics tokens. They are read from
+# salt, the content server, the analytics collectors and tokens, and later ad unit ids. They are read from
 # config/build-settings.json at configure time and compiled into the generated header
 # cadence/BuildSettings.h, reached through the INTERFACE target cadence_build_settings.
 #
@@ -69,6 +69,19 @@ cadence_build_setting(kTableKey table_key TEXT 9)
 cadence_build_setting(kContentPassword content_password TEXT 22)
 cadence_build_setting(kContentSalt content_salt HEX 8)
 cadence_build_setting(kContentServer content_server TEXT)
+# Analytics collectors (OTLP/HTTP logs export addresses; empty sends the stream to a JSON-lines
+# file in the data folder), the project each collector expects, and the attribution tokens as
+# "role=token" pairs separated by commas.
+cadence_build_setting(kAnalyticsProductUrl analytics_product_url TEXT)
+cadence_build_setting(kAnalyticsProductProject analytics_product_project TEXT)
+cadence_build_setting(kAnalyticsReportingUrl analytics_reporting_url TEXT)
+cadence_build_setting(kAnalyticsReportingProject analytics_reporting_project TEXT)
+cadence_build_setting(kAnalyticsAttributionUrl analytics_attribution_url TEXT)
+cadence_build_setting(kAnalyticsAttributionProject analytics_attribution_project TEXT)
+cadence_build_setting(kAttributionTokens attribution_tokens TEXT)
+# Host of the ad-revenue threshold file, and the mediation name revenue reports carry.
+cadence_build_setting(kRevenueThresholdServer revenue_threshold_server TEXT)
+cadence_build_setting(kAdPlatformName ad_platform_name TEXT)
 
 # file(CONFIGURE) rewrites the header only when its text changes, so reconfiguring does not
 # rebuild everything.

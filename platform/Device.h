@@ -15,6 +15,9 @@ public:
     // The user's language as an English language name ("English", "French", "Chinese",
     // "ChineseTraditional", "Portuguese", ...), or "Unknown" when it cannot be told.
     static std::string LanguageName();
+    // The upper-case ISO 3166 code of the region of the user's locale ("US" for en_US), or
+    // nullopt when the locale names none.
+    static std::optional<std::string> CountryCode();
     // Installed memory in megabytes; 0 when unknown.
     static int SystemMemoryMegabytes();
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
@@ -35,21 +36,37 @@ constexpr LanguageCode kLanguages[] = {
 
 bool g_vibrationEnabled = true;
 
+// The first of the POSIX locale variables that is set, in their order of precedence.
+std::string UserLocale() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* v = std::getenv(var); v && *v) return v;
+    }
+    return {};
+}
+
+// "zh_TW.UTF-8" -> "TW"; empty when the locale names no region.
+std::string LocaleRegion(const std::string& locale) {
+    const auto underscore = locale.find('_');
+    return underscore == std::string::npos ? "" : locale.substr(underscore + 1, 2);
+}
+
 }  // namespace
 
+std::optional<std::string> Device::CountryCode() {
+    const std::string region = LocaleRegion(UserLocale());
+    const bool letters = region.size() == 2 &&
+                         std::isalpha(static_cast<unsigned char>(region[0])) &&
+                         std::isalpha(static_cast<unsigned char>(region[1]));
+    if (!letters) return std::nullopt;
+    return std::string{static_cast<char>(std::toupper(static_cast<unsigned char>(region[0]))),
+                       static_cast<char>(std::toupper(static_cast<unsigned char>(region[1])))};
+}
+
 std::string Device::LanguageName() {
-    // The POSIX locale variables in their order of precedence: "zh_TW.UTF-8" -> zh, TW.
-    std::string locale;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* v = std::getenv(var); v && *v) {
-            locale = v;
-            break;
-        }
-    }
+    const std::string locale = UserLocale();
     if (locale.empty() || locale == "C" || locale == "POSIX") return "Unknown";
     const std::string language = locale.substr(0, locale.find_first_of("_.@"));
-    const std::string region =
-        locale.find('_') == std::string::npos ? "" : locale.substr(locale.find('_') + 1, 2);
+    const std::string region = LocaleRegion(locale);
     for (const LanguageCode& entry : kLanguages) {
         if (entry.code != language) continue;
         if (language == "zh" && (region == "TW" || region == "HK" || region == "MO"))

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/sqlite/SqliteHandles.h"
 
 namespace cadence {
 namespace {
@@ -28,14 +29,8 @@ enum class StoredType : int { Int = 1, Float = 2, String = 3 };
 // Files SQLite keeps beside the database; they belong to it and must move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, CloseDatabase>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+using sqlite::Connection;
+using sqlite::Statement;
 
 // Thrown only while opening. A damaged file gets moved aside and replaced; any other failure
 // (no permission, no space, a file where the folder should be) leaves the file alone.
