@@ -1,7 +1,6 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/Animator.h"
-#include "gameplay/AudioSource.h"
 #include "gameplay/MeshRenderer.h"
 #include "gameplay/ParticleSystem.h"
 #include "gameplay/ball/Player.h"
@@ -52,10 +51,6 @@ void RegisterLooks() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
         .Field("effect", &ParticleSystem::effect)
         .Field("playOnAwake", &ParticleSystem::playOnAwake);
-    ComponentRegistry::Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume);
     ComponentRegistry::Register<EffectPlay>("EffectPlay");
     ComponentRegistry::Register<ParticleControl>("ParticleControl");
     ComponentRegistry::Register<ActiveClone>("ActiveClone")

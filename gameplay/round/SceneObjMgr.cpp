@@ -4,7 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "gameplay/AudioSource.h"
+#include "platform/AudioSource.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/round/GameMgr.h"

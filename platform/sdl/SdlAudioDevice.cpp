@@ -1,0 +1,53 @@
+#include "platform/sdl/SdlAudioDevice.h"
+
+#include <span>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace cadence {
+
+std::unique_ptr<Audio::Device> Audio::Device::Open(Mixer& mixer, int bufferFrames) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("Audio: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = mixer.sampleRate();
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = AudioClip::kChannels;
+    wanted.samples = static_cast<Uint16>(bufferFrames);
+    wanted.callback = &Device::Callback;
+    std::unique_ptr<Device> device(new Device(mixer, 0, wanted));
+    wanted.userdata = device.get();
+    SDL_AudioSpec obtained{};
+    // The rate, format and channels stay ours (SDL converts); only the buffer may differ.
+    const SDL_AudioDeviceID id =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (id == 0) {
+        Log::Error(std::string("Audio: cannot open the sound device: ") + SDL_GetError());
+        return nullptr;
+    }
+    device->id_ = id;
+    device->spec_ = obtained;
+    SDL_PauseAudioDevice(id, 0);
+    return device;
+}
+
+Audio::Device::Device(Mixer& mixer, SDL_AudioDeviceID id, const SDL_AudioSpec& spec)
+    : mixer_(mixer), id_(id), spec_(spec) {}
+
+Audio::Device::~Device() {
+    if (id_ != 0) SDL_CloseAudioDevice(id_);
+}
+
+double Audio::Device::latencySeconds() const {
+    return static_cast<double>(spec_.samples) / spec_.freq;
+}
+
+void Audio::Device::Callback(void* self, Uint8* stream, int length) {
+    auto* device = static_cast<Device*>(self);
+    device->mixer_.Mix(std::span(reinterpret_cast<float*>(stream), length / sizeof(float)));
+}
+
+}  // namespace cadence

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/Audio.h"
+
+namespace cadence {
+
+// The SDL sound device: its audio thread pulls the mixer one buffer at a time.
+class Audio::Device {
+public:
+    // Null (SDL's reason in the log) when no device opens.
+    static std::unique_ptr<Device> Open(Mixer& mixer, int bufferFrames);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    void Lock() { SDL_LockAudioDevice(id_); }
+    void Unlock() { SDL_UnlockAudioDevice(id_); }
+    double latencySeconds() const;
+
+private:
+    Device(Mixer& mixer, SDL_AudioDeviceID id, const SDL_AudioSpec& spec);
+    static void Callback(void* self, Uint8* stream, int length);
+
+    Mixer& mixer_;
+    SDL_AudioDeviceID id_;
+    SDL_AudioSpec spec_;
+};
+
+}  // namespace cadence
