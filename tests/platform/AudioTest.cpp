@@ -135,33 +135,6 @@ TEST(AudioTest, HeadlessPullMixesExactlyTheFrameTimeAcrossFrames) {
     EXPECT_EQ(captured.size(), 4u * kRate);
 }
 
-// Writes a mono 16-bit WAV of a sine.
-std::vector<std::uint8_t> SineWav(int rate, double hz, double seconds) {
-    const auto frames = static_cast<std::uint32_t>(rate * seconds);
-    std::vector<std::uint8_t> bytes;
-    auto put = [&bytes](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    };
-    bytes.insert(bytes.end(), {'R', 'I', 'F', 'F'});
-    put(36 + frames * 2, 4);
-    bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(static_cast<std::uint32_t>(rate), 4);
-    put(static_cast<std::uint32_t>(rate * 2), 4);
-    put(2, 2);
-    put(16, 2);
-    bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
-    put(frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const double x = 0.5 * std::sin(2 * std::numbers::pi * hz * i / rate);
-        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(x * 32767)), 2);
-    }
-    return bytes;
-}
-
 // Counts rising zero crossings of the left channel: a frequency without an FFT.
 double LeftFrequency(const AudioClip& clip) {
     const auto samples = clip.samples();
@@ -173,7 +146,7 @@ double LeftFrequency(const AudioClip& clip) {
 }
 
 TEST(AudioDecoderTest, WavIsResampledToTheMixerRateKeepingLengthAndPitch) {
-    const auto wav = SineWav(22050, 441.0, 2.0);
+    const auto wav = test::SineWav(22050, 441.0, 2.0);
     auto clip = LoadAudioClip("sine", wav, kRate);
     ASSERT_TRUE(std::holds_alternative<AudioClipPtr>(clip));
     const AudioClip& sine = *std::get<AudioClipPtr>(clip);
