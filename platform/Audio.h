@@ -52,6 +52,10 @@ public:
     // Seconds between a frame leaving the mixer and reaching the speaker: the device's
     // buffering (0 without a device).
     double outputLatency() const;
+    // Where the source is in what the listener hears now, in seconds: its mixed position less
+    // the device's buffering, plus the time since the device last took a buffer, so it moves
+    // smoothly between buffers. Without a device, the position mixed so far.
+    double HeardTime(Mixer::SourceId source);
 
     // The clip of a resource path ("Sounds/miss"), decoded once and kept; null (and an error
     // naming the path) when it is missing or not audio.

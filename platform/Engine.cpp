@@ -58,6 +58,9 @@ void Engine::RunStage(FrameStage stage, float dt) {
 void Engine::RunFrame(float unscaledDt) {
     Time::Advance(unscaledDt);
     const float dt = Time::deltaTime();
+    // Without a sound device the frame's own span of sound is mixed first, so what the game
+    // does this frame reads the music where the listener is now.
+    audio_.Pull(unscaledDt);
     Input::BeginFrame();
     RunStage(FrameStage::Input, dt);
     resources_.Tick();
@@ -75,7 +78,6 @@ void Engine::RunFrame(float unscaledDt) {
     RunStage(FrameStage::Tweens, dt);
     RunStage(FrameStage::Render, dt);
     RunStage(FrameStage::Present, dt);
-    audio_.Pull(unscaledDt);
     world_.FlushDestroyed();
 }
 

@@ -45,6 +45,13 @@ double Audio::outputLatency() const {
     return device_ ? device_->latencySeconds() : 0.0;
 }
 
+double Audio::HeardTime(Mixer::SourceId source) {
+    const Lock lock(*this);
+    const double mixed = mixer_.time(source);
+    if (!device_ || !mixer_.isPlaying(source)) return mixed;
+    return mixed - device_->latencySeconds() + device_->secondsSinceLastBuffer();
+}
+
 AudioClipPtr Audio::LoadClip(std::string_view resourcePath) {
     const std::string key(resourcePath);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -45,9 +46,18 @@ double Audio::Device::latencySeconds() const {
     return static_cast<double>(spec_.samples) / spec_.freq;
 }
 
+double Audio::Device::secondsSinceLastBuffer() const {
+    const Uint64 last = lastBufferTicks_.load(std::memory_order_acquire);
+    if (last == 0) return 0.0;
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::min(elapsed, latencySeconds());
+}
+
 void Audio::Device::Callback(void* self, Uint8* stream, int length) {
     auto* device = static_cast<Device*>(self);
     device->mixer_.Mix(std::span(reinterpret_cast<float*>(stream), length / sizeof(float)));
+    device->lastBufferTicks_.store(SDL_GetPerformanceCounter(), std::memory_order_release);
 }
 
 }  // namespace cadence

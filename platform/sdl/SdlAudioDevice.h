@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 
 #include "platform/Audio.h"
@@ -20,6 +21,8 @@ public:
     void Lock() { SDL_LockAudioDevice(id_); }
     void Unlock() { SDL_UnlockAudioDevice(id_); }
     double latencySeconds() const;
+    // Real time since the device last took a buffer from the mixer, at most one buffer.
+    double secondsSinceLastBuffer() const;
 
 private:
     Device(Mixer& mixer, SDL_AudioDeviceID id, const SDL_AudioSpec& spec);
@@ -28,6 +31,7 @@ private:
     Mixer& mixer_;
     SDL_AudioDeviceID id_;
     SDL_AudioSpec spec_;
+    std::atomic<Uint64> lastBufferTicks_{0};
 };
 
 }  // namespace cadence
