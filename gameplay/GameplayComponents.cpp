@@ -10,6 +10,7 @@
 #include "gameplay/colour/ChangeObj.h"
 #include "gameplay/colour/ColorChangeEff.h"
 #include "gameplay/colour/ColorEffectRun.h"
+#include "gameplay/decorations/DecorationComponents.h"
 #include "gameplay/effects/ActiveClone.h"
 #include "gameplay/effects/CoinUITrigger.h"
 #include "gameplay/effects/EffectLifetime.h"
@@ -123,6 +124,7 @@ void RegisterGameplayComponents() {
     RegisterLooks();
     RegisterColors();
     RegisterRoadAndItems();
+    RegisterDecorationComponents();
     ComponentRegistry::Register<Player>("Player")
         .Field("mGravity", &Player::mGravity)
         .Field("InitY", &Player::InitY)
