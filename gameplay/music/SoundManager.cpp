@@ -124,6 +124,12 @@ float SoundManager::musicTime() const {
     return music ? music->time() : 0.0f;
 }
 
+std::optional<double> SoundManager::heardMusicTime() const {
+    const AudioSource* music = musicSource();
+    if (!music || !music->isPlaying()) return std::nullopt;
+    return Audio::Current().HeardTime(music->sourceId());
+}
+
 AudioClipPtr SoundManager::LoadSoundEff(std::string_view name) {
     return Audio::Current().LoadClip("Sounds/" + std::string(name));
 }

@@ -51,6 +51,7 @@ public:
     void SetMusicTime(float seconds) override;
     bool isMusicPlaying() const override;
     float musicTime() const override;
+    std::optional<double> heardMusicTime() const override;
     void PlayShot(std::string_view clip) override { PlayShot(clip, 1, false); }
 
     AudioSource* musicSource() const { return mCurrentMusicAudioSource.Get(); }

@@ -1,13 +1,17 @@
 #include "gameplay/road/RoadMgr.h"
 
+#include <optional>
+
 #include "data/DataManager.h"
 #include "data/SongData.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/level/SceneGame.h"
+#include "gameplay/music/MusicClockSync.h"
 #include "gameplay/road/IObjRoad.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/ObjRoadLength.h"
 #include "gameplay/round/GameMgr.h"
+#include "gameplay/round/IGameMusic.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/Analytics.h"
 #include "platform/GameDebug.h"
@@ -64,12 +68,23 @@ void RoadMgr::RoadUpdate(float deltaTime) {
         GameMgr::Instance()->StartGame();
     }
     GameTime += deltaTime;
+    FollowMusic(deltaTime);
     roadLoad->UpdateForRoad(deltaTime);
     roadLength->UpdateForRoad(deltaTime);
     if (GameTime >= delaStarTime * static_cast<float>(starIndex)) {
         if (SceneObjMgr* scene = SceneObjMgr::Instance()) scene->PlayStarAni(nullptr);
         ++starIndex;
     }
+}
+
+void RoadMgr::FollowMusic(float deltaTime) {
+    // The guide runs on its own loop, not on the song.
+    if (DataManager::NewHand() == 0) return;
+    const std::optional<double> heard = IGameMusic::Current().heardMusicTime();
+    if (!heard) return;
+    // The song starts MusicDelayTime after the clock (before it when negative).
+    const double musicClock = *heard + DataManager::MusicDelayTime() / 1000.0;
+    GameTime += static_cast<float>(MusicClockSync::Correction(GameTime, musicClock, deltaTime));
 }
 
 void RoadMgr::Revive(const MusicNoteData& /*dieData*/) {

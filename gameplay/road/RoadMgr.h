@@ -33,6 +33,10 @@ public:
     void ChangeModel(int blockid);
     // GameTime / LastNodeTime.
     float GetGameProgress() const;
+
+private:
+    // Pulls the clock towards the song the player hears, when a music player can tell.
+    void FollowMusic(float deltaTime);
 };
 
 }  // namespace cadence

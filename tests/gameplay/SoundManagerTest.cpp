@@ -5,8 +5,11 @@
 #include "data/DataManager.h"
 #include "gameplay/level/ISongResources.h"
 #include "gameplay/music/SoundManager.h"
+#include "gameplay/road/RoadMgr.h"
+#include "gameplay/round/GameMgr.h"
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
+#include "tests/gameplay/GameplayWorld.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -109,6 +112,39 @@ TEST_F(SoundManagerTest, AnOutputChangeMovesTheMusicToTheSecondSource) {
     EXPECT_NE(before, after);
     EXPECT_TRUE(after->isPlaying());
     EXPECT_EQ(after->clip(), cache_.song);
+}
+
+// The chart of the test world with the song's audio, as the resource manager caches both.
+struct ChartAndSong : ChartInMemory {
+    AudioClipPtr song;
+    AudioClipPtr GetAudio(std::string_view) const override { return song; }
+};
+
+TEST(SoundManagerRoundTest, ARoundPlaysItsSongAndTheClockStaysOnIt) {
+    test::GameplayWorld world;
+    ChartAndSong resources;
+    std::vector<test::Note> notes;
+    for (int ms = 1000; ms <= 8000; ms += 500)
+        notes.push_back({256, ms});
+    ASSERT_TRUE(world.BuildLevel(1, notes));
+    resources.text = world.chart.text;
+    resources.song = world.engine().audio().Decode("song_1", test::SineWav(44100, 440, 12.0));
+    ISongResources::SetCurrent(&resources);
+    SoundManager* sound = SoundManager::Instance();
+
+    world.Start();
+    ASSERT_TRUE(sound->isMusicPlaying()) << "the round starts its song";
+    double worst = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        // 144 Hz with a stall of 100 ms.
+        world.Frames(1, frame == 150 ? 0.1f : 1.0f / 144.0f);
+        const double heard = sound->heardMusicTime().value_or(-1);
+        worst = std::max(worst, std::fabs(RoadMgr::Instance()->GameTime - heard));
+    }
+    EXPECT_LT(worst, 0.0005) << "without a device the clock and the mixer run together";
+    GameMgr::Instance()->GameDie(nullptr);
+    EXPECT_FALSE(sound->isMusicPlaying()) << "a death pauses the song";
+    ISongResources::SetCurrent(&world.chart);
 }
 
 }  // namespace
