@@ -35,6 +35,11 @@ public:
     // repeatable. False (and the reason in the log) when none opens.
     bool OpenDevice(int bufferFrames = 512);
     bool hasDevice() const { return device_ != nullptr; }
+    // Whether the game plays through a device (OpenDevice was called), even while none opens.
+    bool wantsDevice() const { return wantsDevice_; }
+    // Closes the device and opens the system's current output in its place (the old one was
+    // lost or another was plugged in), then tells the output-change listeners.
+    void ReopenDevice();
 
     // Runs `use` on the mixer while the audio thread is held off; keep it short.
     template <class F>
@@ -70,6 +75,8 @@ public:
     void NotifyOutputChanged();
 
     class Device;
+    // The sound device in use; null without one.
+    const Device* device() const { return device_.get(); }
 
 private:
     class Lock {
@@ -85,6 +92,8 @@ private:
 
     Mixer mixer_;
     std::unique_ptr<Device> device_;
+    int bufferFrames_ = 512;
+    bool wantsDevice_ = false;
     double pulledSeconds_ = 0;
     std::vector<float> scratch_;
     std::vector<float>* capture_ = nullptr;

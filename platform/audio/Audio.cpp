@@ -13,6 +13,8 @@ namespace cadence {
 Audio::Audio(const AudioConfig& config) : mixer_(config.sampleRate) {}
 
 bool Audio::OpenDevice(int bufferFrames) {
+    bufferFrames_ = bufferFrames;
+    wantsDevice_ = true;
     device_ = Device::Open(mixer_, bufferFrames);
     if (!device_) Log::Error("Audio: no sound device; the game plays silently");
     return device_ != nullptr;
@@ -26,6 +28,12 @@ Audio::Lock::Lock(Audio& audio) : audio_(audio) {
 
 Audio::Lock::~Lock() {
     if (audio_.device_) audio_.device_->Unlock();
+}
+
+void Audio::ReopenDevice() {
+    device_.reset();
+    OpenDevice(bufferFrames_);
+    NotifyOutputChanged();
 }
 
 void Audio::Pull(double seconds) {

@@ -60,4 +60,12 @@ void Audio::Device::Callback(void* self, Uint8* stream, int length) {
     device->lastBufferTicks_.store(SDL_GetPerformanceCounter(), std::memory_order_release);
 }
 
+void HandleAudioDeviceEvent(Audio& audio, const SDL_AudioDeviceEvent& event) {
+    if (event.iscapture) return;
+    const Audio::Device* device = audio.device();
+    const bool lost = event.type == SDL_AUDIODEVICEREMOVED && device && event.which == device->id();
+    const bool arrived = event.type == SDL_AUDIODEVICEADDED && !device && audio.wantsDevice();
+    if (lost || arrived) audio.ReopenDevice();
+}
+
 }  // namespace cadence

@@ -23,6 +23,7 @@ public:
     double latencySeconds() const;
     // Real time since the device last took a buffer from the mixer, at most one buffer.
     double secondsSinceLastBuffer() const;
+    SDL_AudioDeviceID id() const { return id_; }
 
 private:
     Device(Mixer& mixer, SDL_AudioDeviceID id, const SDL_AudioSpec& spec);
@@ -33,5 +34,9 @@ private:
     SDL_AudioSpec spec_;
     std::atomic<Uint64> lastBufferTicks_{0};
 };
+
+// Follows the system's sound outputs from the window's event loop: when our device is lost,
+// or an output appears while the game has none, the game moves to the current output.
+void HandleAudioDeviceEvent(Audio& audio, const SDL_AudioDeviceEvent& event);
 
 }  // namespace cadence

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -133,6 +135,31 @@ TEST(AudioTest, HeadlessPullMixesExactlyTheFrameTimeAcrossFrames) {
     for (int i = 0; i < 60; ++i)
         audio.Pull(1.0 / 60.0);
     EXPECT_EQ(captured.size(), 4u * kRate);
+}
+
+TEST(AudioTest, TheSoundDevicePullsTheMixerAndAReopenedDeviceKeepsEverySource) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Audio audio(AudioConfig{});
+    ASSERT_TRUE(audio.OpenDevice(512));
+    const Mixer::SourceId id = audio.WithMixer([](Mixer& mixer) {
+        const Mixer::SourceId source = mixer.CreateSource();
+        mixer.SetClip(source, Ramp(10 * 44100, 1e-7f, 44100));
+        mixer.Play(source);
+        return source;
+    });
+    int changes = 0;
+    audio.AddOutputChangedListener([&changes] { ++changes; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const double played = audio.WithMixer([id](Mixer& mixer) { return mixer.time(id); });
+    EXPECT_GT(played, 0.05) << "the device's thread takes buffers on its own";
+    EXPECT_NEAR(audio.outputLatency(), 512.0 / 44100, 1e-9);
+    const double heard = audio.HeardTime(id);
+    EXPECT_LE(heard, audio.WithMixer([id](Mixer& mixer) { return mixer.time(id); }));
+
+    audio.ReopenDevice();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(audio.hasDevice());
+    EXPECT_TRUE(audio.WithMixer([id](Mixer& mixer) { return mixer.isPlaying(id); }));
 }
 
 // Counts rising zero crossings of the left channel: a frequency without an FFT.
