@@ -121,13 +121,13 @@ struct ChartAndSong : ChartInMemory {
 };
 
 TEST(SoundManagerRoundTest, ARoundPlaysItsSongAndTheClockStaysOnIt) {
+    ChartAndSong resources;  // outlives the world, which uninstalls the song source
     test::GameplayWorld world;
-    ChartAndSong resources;
     std::vector<test::Note> notes;
     for (int ms = 1000; ms <= 8000; ms += 500)
         notes.push_back({256, ms});
     ASSERT_TRUE(world.BuildLevel(1, notes));
-    resources.text = world.chart.text;
+    resources.text = test::ChartText(notes);
     resources.song = world.engine().audio().Decode("song_1", test::SineWav(44100, 440, 12.0));
     ISongResources::SetCurrent(&resources);
     SoundManager* sound = SoundManager::Instance();
@@ -144,7 +144,6 @@ TEST(SoundManagerRoundTest, ARoundPlaysItsSongAndTheClockStaysOnIt) {
     EXPECT_LT(worst, 0.0005) << "without a device the clock and the mixer run together";
     GameMgr::Instance()->GameDie(nullptr);
     EXPECT_FALSE(sound->isMusicPlaying()) << "a death pauses the song";
-    ISongResources::SetCurrent(&world.chart);
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ void WriteFile(const std::filesystem::path& file, const std::string& text);
 // A mono 16-bit WAV file of a sine at half of full scale.
 std::vector<std::uint8_t> SineWav(int rate, double hz, double seconds);
 
+// A shell command's exit status (-1 when it did not exit) and its stdout and stderr together.
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+CommandResult RunCommand(const std::string& command);
+
 // An engine over a temporary content folder holding the given resources
 // (relative path under Resources/ -> file text) and a temporary data folder.
 class TestEngine {
