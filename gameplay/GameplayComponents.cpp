@@ -1,7 +1,6 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/Animator.h"
-#include "gameplay/AudioSource.h"
 #include "gameplay/MeshRenderer.h"
 #include "gameplay/ParticleSystem.h"
 #include "gameplay/ball/Player.h"
@@ -11,6 +10,7 @@
 #include "gameplay/colour/ChangeObj.h"
 #include "gameplay/colour/ColorChangeEff.h"
 #include "gameplay/colour/ColorEffectRun.h"
+#include "gameplay/decorations/DecorationComponents.h"
 #include "gameplay/effects/ActiveClone.h"
 #include "gameplay/effects/CoinUITrigger.h"
 #include "gameplay/effects/EffectLifetime.h"
@@ -52,10 +52,6 @@ void RegisterLooks() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
         .Field("effect", &ParticleSystem::effect)
         .Field("playOnAwake", &ParticleSystem::playOnAwake);
-    ComponentRegistry::Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume);
     ComponentRegistry::Register<EffectPlay>("EffectPlay");
     ComponentRegistry::Register<ParticleControl>("ParticleControl");
     ComponentRegistry::Register<ActiveClone>("ActiveClone")
@@ -128,6 +124,7 @@ void RegisterGameplayComponents() {
     RegisterLooks();
     RegisterColors();
     RegisterRoadAndItems();
+    RegisterDecorationComponents();
     ComponentRegistry::Register<Player>("Player")
         .Field("mGravity", &Player::mGravity)
         .Field("InitY", &Player::InitY)

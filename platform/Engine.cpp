@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -20,6 +21,12 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<TriggerBody>("TriggerBody")
         .Field("center", &TriggerBody::center)
         .Field("radius", &TriggerBody::radius);
+    ComponentRegistry::Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clipPath)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake);
 }
 
 }  // namespace
@@ -28,7 +35,8 @@ Engine::Engine(const EngineConfig& config)
     : files_(config.dataDir, config.contentDir / "StreamingAssets"),
       logFile_(config.dataDir / "cadence.log"),
       preferences_(config.dataDir / "prefs.db"),
-      resources_(config.contentDir / "Resources") {
+      resources_(config.contentDir / "Resources"),
+      audio_(AudioConfig{}) {
     Time::Reset();
     Input::Reset();
     RegisterEngineComponents();
@@ -50,6 +58,9 @@ void Engine::RunStage(FrameStage stage, float dt) {
 void Engine::RunFrame(float unscaledDt) {
     Time::Advance(unscaledDt);
     const float dt = Time::deltaTime();
+    // Without a sound device the frame's own span of sound is mixed first, so what the game
+    // does this frame reads the music where the listener is now.
+    audio_.Pull(unscaledDt);
     Input::BeginFrame();
     RunStage(FrameStage::Input, dt);
     resources_.Tick();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/CurrentInstance.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
@@ -50,6 +51,7 @@ public:
     World& world() { return world_; }
     SceneLoader& scenes() { return scenes_; }
     ObjectPool& pool() { return pool_; }
+    Audio& audio() { return audio_; }
 
     using StageHook = std::function<void(float dt)>;
     void AddStageHook(FrameStage stage, StageHook hook);
@@ -71,6 +73,7 @@ private:
     LogFile logFile_;
     Preferences preferences_;
     Resources resources_;
+    Audio audio_;
     RoutineRunner routines_;
     MessageBus bus_;
     Tweens tweens_;

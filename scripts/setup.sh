@@ -13,7 +13,7 @@ packages=(
   libfribidi-dev libharfbuzz-dev fontconfig
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   # audio
-  libmpg123-dev libmp3lame-dev libvorbis-dev libkissfft-dev libebur128-dev sox
+  libmpg123-dev libmp3lame-dev libvorbis-dev libsamplerate0-dev libkissfft-dev libebur128-dev sox
   # network, crypto, storage
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
   # utilities

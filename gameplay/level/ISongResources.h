@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AudioClip.h"
+
 namespace cadence {
 
 // Where a round gets its song: the audio and the note chart by name. The resource manager
@@ -18,6 +20,8 @@ public:
 
     // Answers `done` with whether a clip came.
     virtual void LoadAudio(std::string_view name, std::function<void(bool hasClip)> done);
+    // The loaded clip of `name`; null when none was loaded (the packed source plays nothing).
+    virtual AudioClipPtr GetAudio(std::string_view /*name*/) const { return nullptr; }
     // Loads the chart into the cache and then answers `done` (also when it is missing).
     virtual void LoadNote(std::string_view name, std::function<void()> done);
     // The cached chart text, or none when it was not loaded or is missing.

@@ -1,12 +1,16 @@
 #include "gameplay/road/RoadMgr.h"
 
+#include <optional>
+
 #include "data/DataManager.h"
 #include "data/SongData.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/level/LevelObjects.h"
+#include "gameplay/music/MusicClockSync.h"
 #include "gameplay/road/IObjRoad.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/ObjRoadLength.h"
+#include "gameplay/round/IGameMusic.h"
 #include "gameplay/round/RoundContext.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/Analytics.h"
@@ -74,6 +78,7 @@ void RoadMgr::RoadUpdate(float deltaTime) {
     // A clock set from outside (revive, guide) restarts the sum there.
     if (GameTime != static_cast<float>(clock_)) clock_ = GameTime;
     clock_ += deltaTime;
+    FollowMusic(deltaTime);
     GameTime = static_cast<float>(clock_);
     roadLoad->UpdateForRoad(deltaTime);
     roadLength->UpdateForRoad(deltaTime);
@@ -82,6 +87,16 @@ void RoadMgr::RoadUpdate(float deltaTime) {
         if (SceneObjMgr* scene = SceneObjMgr::Instance()) scene->PlayStarAni(nullptr);
         ++starIndex;
     }
+}
+
+void RoadMgr::FollowMusic(float deltaTime) {
+    // The guide runs on its own loop, not on the song.
+    if (DataManager::NewHand() == 0) return;
+    const std::optional<double> heard = IGameMusic::Current().heardMusicTime();
+    if (!heard) return;
+    // The song starts MusicDelayTime after the clock (before it when negative).
+    const double musicClock = *heard + DataManager::MusicDelayTime() / 1000.0;
+    clock_ += MusicClockSync::Correction(clock_, musicClock, deltaTime);
 }
 
 void RoadMgr::Revive(const MusicNoteData& /*dieData*/) {

@@ -37,6 +37,8 @@ public:
 private:
     // The clock's running sum of frame times; GameTime is its float value.
     double clock_ = 0;
+    // Pulls the clock towards the song the player hears, when a music player can tell.
+    void FollowMusic(float deltaTime);
 };
 
 }  // namespace cadence

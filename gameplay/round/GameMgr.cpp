@@ -4,7 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "gameplay/AudioSource.h"
+#include "platform/AudioSource.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/items/IObjItem.h"
 #include "gameplay/items/ItemMgr.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace cadence {
@@ -22,6 +23,9 @@ public:
     virtual bool isMusicPlaying() const { return playing_; }
     // The position last set (or 0 from the start of the song).
     virtual float musicTime() const { return time_; }
+    // Where the song is in what the player hears now, while it plays; none from a player
+    // without sound, whose round runs on frame time alone.
+    virtual std::optional<double> heardMusicTime() const { return std::nullopt; }
 
     // A sound effect by clip name ("miss", "coin", ...).
     virtual void PlayShot(std::string_view /*clip*/) {}

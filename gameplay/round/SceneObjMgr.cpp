@@ -4,10 +4,10 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "gameplay/AudioSource.h"
 #include "gameplay/round/IGameScreens.h"
 #include "gameplay/round/RoundContext.h"
 #include "platform/Analytics.h"
+#include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"

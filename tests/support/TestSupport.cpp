@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <numbers>
 #include <random>
 #include <stdexcept>
 
@@ -72,6 +74,37 @@ bool LogCapture::Contains(const std::string& fragment) const {
     for (const auto& line : all_)
         if (line.find(fragment) != std::string::npos) return true;
     return false;
+}
+
+std::vector<std::uint8_t> SineWav(int rate, double hz, double seconds) {
+    const auto frames = static_cast<std::uint32_t>(rate * seconds);
+    std::vector<std::uint8_t> bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    auto tag = [&bytes](std::string_view name) {
+        for (const char c : name)
+            bytes.push_back(static_cast<std::uint8_t>(c));
+    };
+    tag("RIFF");
+    put(36 + frames * 2, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double x = 0.5 * std::sin(2 * std::numbers::pi * hz * i / rate);
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(x * 32767)), 2);
+    }
+    return bytes;
 }
 
 }  // namespace cadence::test

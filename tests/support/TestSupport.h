@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ private:
 };
 
 void WriteFile(const std::filesystem::path& file, const std::string& text);
+
+// A mono 16-bit WAV file of a sine at half of full scale.
+std::vector<std::uint8_t> SineWav(int rate, double hz, double seconds);
 
 // A shell command's exit status (-1 when it did not exit) and its stdout and stderr together.
 struct CommandResult {

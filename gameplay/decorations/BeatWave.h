@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+
+namespace cadence {
+
+// Swells `theObject` on each beat of one spectrum bin; it shrinks back to its own size.
+class BeatWave : public Component {
+public:
+    int audioChannel = 4;
+    float audioSensibility = 0.15f;
+    float scalefactor = 2;
+    float lerpTime = 5;
+    Handle<GameObject> theObject;
+
+protected:
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    glm::vec3 startScale_{1.0f};
+};
+
+}  // namespace cadence

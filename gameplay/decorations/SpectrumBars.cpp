@@ -1,0 +1,16 @@
+#include "gameplay/decorations/SpectrumBars.h"
+
+#include "gameplay/decorations/SpectrumKernel.h"
+#include "platform/Transform.h"
+
+namespace cadence {
+
+void SpectrumBars::ForEachBar(const std::function<void(float bin, Transform& bar)>& each) const {
+    const std::size_t count = bars.empty() ? gameObject().childCount() : bars.size();
+    for (std::size_t i = 0; i < count && i < SpectrumKernel::kBins; ++i) {
+        GameObject* bar = bars.empty() ? gameObject().child(i) : bars[i].Get();
+        if (bar) each(SpectrumKernel::spects[i], bar->transform());
+    }
+}
+
+}  // namespace cadence

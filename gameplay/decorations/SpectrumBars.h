@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+
+namespace cadence {
+
+class Transform;
+
+// The axes a bar decoration moves or stretches.
+enum class SpectrumAxis { dx, dy, dz, dydz, dxdy, all };
+
+// Base of the decorations that give each bar one spectrum bin: bar i shows bin i. The bars are
+// `bars` when set, else the object's children in order.
+class SpectrumBars : public Component {
+public:
+    std::vector<Handle<GameObject>> bars;
+
+protected:
+    // Calls `each` with every bar's bin value and transform, up to the kernel's bin count.
+    void ForEachBar(const std::function<void(float bin, Transform& bar)>& each) const;
+};
+
+}  // namespace cadence

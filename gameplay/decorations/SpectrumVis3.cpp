@@ -1,0 +1,47 @@
+#include "gameplay/decorations/SpectrumVis3.h"
+
+#include <algorithm>
+
+#include "gameplay/decorations/SpectrumKernel.h"
+#include "platform/Transform.h"
+
+namespace cadence {
+namespace {
+
+// Which of x, y, z an axis choice stretches.
+glm::bvec3 Stretched(SpectrumAxis axis) {
+    switch (axis) {
+        case SpectrumAxis::dx:
+            return {true, false, false};
+        case SpectrumAxis::dy:
+            return {false, true, false};
+        case SpectrumAxis::dz:
+            return {false, false, true};
+        case SpectrumAxis::dydz:
+            return {false, true, true};
+        case SpectrumAxis::dxdy:
+            return {true, true, false};
+        case SpectrumAxis::all:
+            return {true, true, true};
+    }
+    return {false, false, false};
+}
+
+}  // namespace
+
+void SpectrumVis3::Update(float dt) {
+    const float step = SpectrumKernel::EaseStep(sizePower * slowdown, dt);
+    const glm::bvec3 axes = Stretched(stretchAxis);
+    ForEachBar([&](float bin, Transform& bar) {
+        const float target = bin * sizePower * multiplier;
+        glm::vec3 s = bar.localScale();
+        for (int a = 0; a < 3; ++a) {
+            if (axes[a]) s[a] += (target - s[a]) * step;
+        }
+        s.x = std::clamp(s.x, minX, maxX);
+        s.y = std::clamp(s.y, minY, maxY);
+        bar.SetLocalScale(s);
+    });
+}
+
+}  // namespace cadence

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "gameplay/decorations/BeatWave.h"
+#include "gameplay/decorations/SpectrumKernel.h"
+#include "gameplay/decorations/SpectrumVis2.h"
+#include "gameplay/decorations/SpectrumVis3.h"
+#include "platform/AudioSource.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "tests/support/TestSupport.h"
+
+namespace cadence {
+namespace {
+
+// A sine on the kernel's bin `bin` (44.1 kHz over 2048 samples: 21.5 Hz a bin) for half a
+// second, then 1.5 s of silence.
+AudioClipPtr PulsingTone(int bin, float amplitude) {
+    constexpr int kRate = 44100;
+    const double hz = bin * kRate / (2.0 * SpectrumKernel::kBins);
+    std::vector<float> samples;
+    for (int i = 0; i < 2 * kRate; ++i) {
+        const bool on = i < kRate / 2;
+        const auto x = static_cast<float>(
+            on ? amplitude * std::sin(2 * std::numbers::pi * hz * i / kRate) : 0.0);
+        samples.push_back(x);
+        samples.push_back(x);
+    }
+    return std::make_shared<const AudioClip>("pulse", kRate, std::move(samples));
+}
+
+class DecorationTest : public ::testing::Test {
+protected:
+    DecorationTest() {
+        GameObject* root = GameObject::Create("Decorations");
+        root->AddComponent<SpectrumKernel>();
+        speaker_ = root->AddComponent<AudioSource>();
+        speaker_->SetClip(PulsingTone(4, 0.8f));
+        decoration_ = GameObject::Create("Wave", root);
+    }
+
+    test::TestEngine engine_;
+    AudioSource* speaker_ = nullptr;
+    GameObject* decoration_ = nullptr;
+};
+
+TEST_F(DecorationTest, BeatWaveSwellsOnTheMusicsBeatsAndShrinksBackInSilence) {
+    GameObject* target = GameObject::Create("Target", decoration_);
+    auto* wave = decoration_->AddComponent<BeatWave>();
+    wave->theObject = target;
+    engine_.Frames(5);
+    EXPECT_FLOAT_EQ(target->transform().localScale().x, 1.0f) << "nothing plays: no beat";
+
+    speaker_->Play();
+    engine_.Frames(12);  // 0.2 s into the tone
+    EXPECT_GT(SpectrumKernel::spects[4], 0.1f);
+    EXPECT_GT(target->transform().localScale().x, 1.5f);
+
+    engine_.Frames(60);  // 0.7 s into the silence
+    EXPECT_LT(SpectrumKernel::spects[4], 0.01f);
+    EXPECT_NEAR(target->transform().localScale().x, 1.0f, 0.05f);
+}
+
+TEST_F(DecorationTest, BarsFollowTheirOwnBins) {
+    std::vector<GameObject*> bars;
+    for (int i = 0; i < 16; ++i)
+        bars.push_back(GameObject::Create("Bar", decoration_));
+    auto* stretch = decoration_->AddComponent<SpectrumVis3>();
+    stretch->maxY = 10;
+    speaker_->Play();
+    engine_.Frames(28);  // bars ease at 4 a second: most of the way in the tone's 0.5 s
+    EXPECT_GT(bars[4]->transform().localScale().y, 1.0f) << "the tone's bin stretches";
+    EXPECT_LT(bars[12]->transform().localScale().y, 0.2f) << "a quiet bin shrinks";
+    EXPECT_FLOAT_EQ(bars[4]->transform().localScale().x, 1.0f) << "only the chosen axis";
+}
+
+TEST(SpectrumVis2Test, HighBarsAreDampedByEveryBandTheyReached) {
+    SpectrumVis2 bars;  // max 1, minCap 2, maxCap 0.3
+    EXPECT_FLOAT_EQ(bars.Damping(0.2f), 2.0f);
+    EXPECT_FLOAT_EQ(bars.Damping(0.55f), 0.3f);
+    EXPECT_FLOAT_EQ(bars.Damping(0.7f), 0.3f * 0.24f);
+    EXPECT_FLOAT_EQ(bars.Damping(0.95f), 0.3f * 0.24f * 0.15f * 0.06f);
+    EXPECT_FLOAT_EQ(bars.Damping(1.5f), 0.3f * 0.24f * 0.15f * 0.06f * 0.015f);
+}
+
+}  // namespace
+}  // namespace cadence
