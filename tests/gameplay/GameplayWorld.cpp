@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "content/Encryption.h"
+#include "platform/ContentManifest.h"
 #include "data/Const.h"
 #include "data/DataManager.h"
 #include "data/GameUtility.h"
@@ -69,6 +70,8 @@ GameContent::GameContent() : content_(dir_ / "content") {
     std::filesystem::create_directories(content_);
     std::filesystem::copy(PackedResources(), content_ / "Resources",
                           std::filesystem::copy_options::recursive);
+    // The tables below replace packed ones, so the build's manifest no longer describes them.
+    std::filesystem::remove(content_ / "Resources" / ContentManifest::kFileName);
     AddTable("Actor", kActors);
     AddTable("Road", kRoads);
     AddTable("Item", kItems);

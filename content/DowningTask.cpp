@@ -1,0 +1,59 @@
+#include "content/DowningTask.h"
+
+#include "content/DownLoadManager.h"
+
+namespace cadence {
+
+DowningTask::DowningTask(std::shared_ptr<DownInfo> info) : downInfo(std::move(info)) {
+    SendWebRequest();
+}
+
+DowningTask::~DowningTask() {
+    Abort();
+}
+
+void DowningTask::SendWebRequest() {
+    www = std::make_shared<HttpRequest>(downInfo->url);
+    bytesSeen_ = 0;
+    // Without a download, the body (audio, image or text alike) arrives in memory and the
+    // caller turns it into what it needs.
+    if (downInfo->download) {
+        handler = std::make_shared<DownloadHandlerFileRange>(
+            std::filesystem::path(DownLoadManager::CacheUrl) / downInfo->path, *www,
+            DownLoadManager::ExpectedRemote(downInfo->path));
+        www->SetReceiver(handler);
+    }
+    www->Send();
+}
+
+bool DowningTask::Update(float deltaTime) {
+    if (!www) return false;
+    // Any new byte restarts the time-out, so a transfer that stalls half-way is retried too
+    // (and resumes where it stopped).
+    if (www->downloadedBytes() > bytesSeen_) {
+        bytesSeen_ = www->downloadedBytes();
+        tempDownLoadTimer = downLoadTimer;
+        return false;
+    }
+    if (tempDownLoadTimer <= 0.0f) return false;
+    tempDownLoadTimer -= deltaTime;
+    if (tempDownLoadTimer >= 0.0f) return false;
+    --loopDownCount;
+    tempDownLoadTimer = downLoadTimer;
+    Abort();
+    if (loopDownCount <= 0) return true;
+    SendWebRequest();
+    return false;
+}
+
+void DowningTask::Abort() {
+    if (www) www->Abort();
+    if (handler) handler->Dispose();
+    handler.reset();
+}
+
+void DowningTask::CleanTemp() {
+    if (handler) handler->CleanTemp();
+}
+
+}  // namespace cadence
