@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ManagedSongResources.h"
 #include "data/DataManager.h"
 #include "data/OutfitPreload.h"
 #include "data/SongData.h"
@@ -39,6 +40,8 @@ int ListSongs() {
 int RunRound(Engine& engine, const RoundOptions& options) {
     // Headless runs are repeatable: the colour theme is drawn from a fixed seed.
     ColorMgr::fixedSeed = 1;
+    ManagedSongResources managed;
+    ISongResources::SetCurrent(&managed);
     ChartInMemory chart;
     if (!options.chartFile.empty()) {
         std::ifstream in(options.chartFile, std::ios::binary);

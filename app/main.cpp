@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "RoundCommand.h"
+#include "content/ResourcesManager.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
@@ -54,9 +55,18 @@ int main(int argc, char** argv) {
     std::string chart;
     std::string dumpLevel;
     bool listSongs = false;
+    std::string contentUrl = cadence::ResourcesManager::ContentServer();
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
+    // No default shown: the build's server address is a setting the game does not display.
+    app.add_option("--content-url", contentUrl,
+                   "Base address of the content server (default: the build's setting)")
+        ->check([](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://")
+                       ? std::string()
+                       : std::string("must start with http:// or https://");
+        });
     app.add_flag("--headless", headless, "Run without a window or audio device");
     app.add_option("--fixed-dt", fixedDt, "Frame time in seconds for headless runs")
         ->check(CLI::Range(1e-4f, 1.0f))
@@ -78,6 +88,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
+    if (!contentUrl.ends_with("/")) contentUrl += "/";
+    cadence::ResourcesManager::ContentServer() = contentUrl;
     cadence::RegisterGameplayComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();
@@ -86,6 +98,8 @@ int main(int argc, char** argv) {
                      "cadence: this build has no window back end yet; run with --headless\n");
         return 2;
     }
+    // Headless frames outrun the network; they wait for it while a download runs.
+    engine.SetNetworkPacing(true);
     if (song) {
         const auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {
