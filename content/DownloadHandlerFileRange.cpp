@@ -153,7 +153,8 @@ bool DownloadHandlerFileRange::ReceiveData(std::span<const std::uint8_t> chunk) 
 
 bool DownloadHandlerFileRange::CompleteContent(std::string& error) {
     Log::Info("[Download] CompleteContent()");
-    if (fd_ >= 0) ::fsync(fd_);
+    // No fsync: a kill keeps what was written, and a file cut short by a power loss fails
+    // the manifest check when it is next loaded and is fetched again.
     Clean();
     return Save(error);
 }

@@ -9,7 +9,7 @@
 
 #include "content/DownLoadManager.h"
 #include "platform/Crypto.h"
-#include "tests/content/TestServers.h"
+#include "tests/support/TestServers.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence::test {

@@ -4,7 +4,7 @@
 #include "content/GameUtility.h"
 #include "content/ResourcesManager.h"
 #include "platform/Files.h"
-#include "tests/content/TestServers.h"
+#include "tests/support/TestServers.h"
 
 #include <cadence/BuildSettings.h>
 

@@ -1,4 +1,4 @@
-#include "tests/content/TestServers.h"
+#include "tests/support/TestServers.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
