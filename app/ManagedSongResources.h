@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/ISongResources.h"
+#include "gameplay/level/ISongResources.h"
 
 namespace cadence {
 

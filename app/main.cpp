@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "RoundCommand.h"
+#include "StartupCommand.h"
 #include "content/ResourcesManager.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/level/LevelDump.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     std::string chart;
     std::string dumpLevel;
     bool listSongs = false;
+    bool quitAfterStart = false;
     std::string contentUrl = cadence::ResourcesManager::ContentServer();
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--chart", chart, "Play this plain chart file instead of the packed one");
     app.add_option("--dump-level", dumpLevel, "Print the level a plain chart builds, as JSON");
+    app.add_flag("--quit-after-start", quitAfterStart,
+                 "Headless: stop once start-up reaches the menus or the first song, and say "
+                 "how long it took");
     app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
     CLI11_PARSE(app, argc, argv);
 
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
     if (!contentUrl.ends_with("/")) contentUrl += "/";
     cadence::ResourcesManager::ContentServer() = contentUrl;
     cadence::RegisterGameplayComponents();
+    cadence::RegisterStartupComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();
     if (!headless) {
@@ -116,6 +122,8 @@ int main(int argc, char** argv) {
                      .dt = fixedDt,
                      .maxFrames = frames});
     }
+    cadence::OpenStartScene(engine);
+    if (quitAfterStart) return cadence::RunUntilStarted(engine, fixedDt, frames);
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
     std::printf("frames: %zu\nframe_us_median: %.2f\nframe_us_p99: %.2f\nframe_us_max: %.2f\n",
                 summary.frames, summary.medianUs, summary.p99Us, summary.maxUs);

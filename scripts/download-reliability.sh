@@ -53,7 +53,7 @@ for run in $(seq "$runs"); do
   find "$cache" -name '*.mp3' -delete 2>/dev/null || true
 done
 
-play
+play || { echo "reliability: the last run failed:" >&2; tail -20 "$work/game.log" >&2; exit 1; }
 expected="$build/content/server/marivel/resources/Songs"
 cached=$(ls "$cache"/*.mp3)
 cmp "$cached" "$expected/$(basename "$cached")"

@@ -154,13 +154,13 @@ TEST_F(ResourcesManagerTest, UrlDownloadGivesTheTextOrNone) {
     Files::WriteAtomic(dir / "server" / "marivel" / "isReview_GP.json", Crypto::View("{}"));
     const auto server = TestServer::Content(dir / "server");
     Launch(server.get());
-    std::vector<std::optional<std::string>> answers;
-    for (const char* path : {"marivel/isReview_GP.json", "marivel/none.json"})
+    std::map<std::string, std::optional<std::string>> answers;
+    for (const std::string path : {"marivel/isReview_GP.json", "marivel/none.json"})
         ResourcesManager::Instance()->urlDownload(server->base() + path,
-                                                  [&](auto text) { answers.push_back(text); });
+                                                  [&, path](auto text) { answers[path] = text; });
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(answers[0], "{}");
-    EXPECT_EQ(answers[1], std::nullopt);
+    EXPECT_EQ(answers["marivel/isReview_GP.json"], "{}");
+    EXPECT_EQ(answers["marivel/none.json"], std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "gameplay/round/HitScore.h"
 #include "tests/gameplay/GameplayWorld.h"
+#include "tests/support/TestServers.h"
 
 namespace cadence {
 namespace {
@@ -147,7 +148,10 @@ TEST_F(CliTest, ListSongsPrintsTheSongTableInOrder) {
 // combo to the end, scored by the rules.
 TEST(ShippedSongsTest, PerfectBotFinishesEverySong) {
     test::TempDir data;
-    const std::string dirs = " --data-dir " + data.path().string();
+    const auto server = test::TestServer::Content(
+        std::filesystem::path(std::getenv("CADENCE_CONTENT_DIR")) / "server");
+    const std::string dirs =
+        " --data-dir " + data.path().string() + " --content-url " + server->base();
     const Outcome list = Cadence("--list-songs" + dirs);
     ASSERT_EQ(list.status, 0);
     std::istringstream lines(list.out);
