@@ -1,6 +1,7 @@
 #include "content/DownloadHandlerFileRange.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -42,9 +43,8 @@ DownloadHandlerFileRange::DownloadHandlerFileRange(fs::path path, HttpRequest& r
     : Path(std::move(path)), request_(request), expected_(std::move(expected)) {
     Log::Info("[Download] DownloadHandlerFileRange start");
     FileUtility::CheckFileAndCreateDirWhenNeeded(TempPath().string());
-    OpenTemp(false);
     std::error_code ec;
-    LocalFileSize = CurFileSize = fd_ >= 0 ? fs::file_size(TempPath(), ec) : 0;
+    LocalFileSize = CurFileSize = OpenTemp() ? fs::file_size(TempPath(), ec) : 0;
     const std::optional<std::string> validator = Files::ReadText(ValidatorPath());
     if (LocalFileSize > 0 && (!validator || validator->empty()))
         StartOver("no validator for the partial file");
@@ -59,17 +59,26 @@ DownloadHandlerFileRange::~DownloadHandlerFileRange() {
     Clean();
 }
 
-bool DownloadHandlerFileRange::OpenTemp(bool truncate) {
-    if (fd_ >= 0) ::close(fd_);
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (truncate ? O_TRUNC : 0);
-    fd_ = ::open(TempPath().c_str(), flags, 0644);
-    if (fd_ < 0) Log::Error("[Download] cannot open " + TempPath().string());
-    return fd_ >= 0;
+bool DownloadHandlerFileRange::OpenTemp() {
+    fd_ = ::open(TempPath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        Log::Error("[Download] cannot open " + TempPath().string());
+        return false;
+    }
+    // A second game on the same data folder must not write into this file too.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        Log::Error("[Download] " + TempPath().string() + " is being written by another game");
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    return true;
 }
 
 void DownloadHandlerFileRange::StartOver(std::string_view reason) {
+    if (fd_ < 0) return;  // not ours to change
     Log::Info("[Download] " + std::string(reason) + ", starting again from byte 0");
-    OpenTemp(true);
+    if (::ftruncate(fd_, 0) != 0) Clean();
     std::error_code ec;
     fs::remove(ValidatorPath(), ec);
     LocalFileSize = CurFileSize = 0;
@@ -101,6 +110,7 @@ void DownloadHandlerFileRange::ReceiveContentLength(std::uint64_t length) {
         }
     }
     const long code = request_.responseCode();
+    if (fd_ < 0) return;  // the file could not be had: the first chunk ends the transfer
     if (code == 200 && LocalFileSize > 0) {
         // The server ignored the range or the file changed (If-Range): this is the whole
         // file, so the part on disk must not be kept in front of it.

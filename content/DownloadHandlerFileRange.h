@@ -58,7 +58,8 @@ public:
 
 private:
     void Clean();
-    bool OpenTemp(bool truncate);
+    // Opens and locks the temporary file for appending.
+    bool OpenTemp();
     void StartOver(std::string_view reason);
     void KeepValidator();
     bool Save(std::string& error);

@@ -36,7 +36,9 @@ play() {
 }
 partial_seen=0
 for run in $(seq "$runs"); do
-  play &
+  # The game itself, not a subshell around it, is what gets killed.
+  "$build/cadence" --headless --song $song_id --data-dir "$data" --content-url "$url" \
+    --report "$work/report.json" >"$work/game.log" 2>&1 &
   game=$!
   sleep "0.$(( RANDOM % 9 + 1 ))$(( RANDOM % 10 ))"
   kill -KILL "$game" 2>/dev/null || true

@@ -262,5 +262,26 @@ TEST_F(DownloadFaultTest, FileThatFailsTheManifestNeverReachesTheCache) {
     EXPECT_TRUE(log.Contains("the file is discarded"));
 }
 
+TEST_F(DownloadFaultTest, TwoGamesOnOneDataFolderNeverWriteOneFileTogether) {
+    const auto server = Serve({"--rate", "2000000"});
+    DownLoadManager other;
+    std::shared_ptr<HttpRequest> mine, theirs;
+    manager.LoadRemote(
+        test::DownloadFixture::kSongPath, "a", [&](const auto& r, const std::string&) { mine = r; },
+        nullptr, true);
+    manager.Update();
+    other.LoadRemote(
+        test::DownloadFixture::kSongPath, "b",
+        [&](const auto& r, const std::string&) { theirs = r; }, nullptr, true);
+    ASSERT_TRUE(f.RunUntil([&] {
+        manager.Update();
+        other.Update();
+        return mine && theirs;
+    }));
+    EXPECT_EQ(mine->result(), HttpRequest::Result::Success) << mine->error();
+    EXPECT_EQ(theirs->result(), HttpRequest::Result::ConnectionError);
+    EXPECT_EQ(f.Cached(), f.song);
+}
+
 }  // namespace
 }  // namespace cadence
