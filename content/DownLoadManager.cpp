@@ -89,7 +89,9 @@ void DownLoadManager::Update() {
     if (downingTaskList.size() < MaxLoadCount && !downInfoQueue.empty()) {
         std::shared_ptr<DownInfo> next = std::move(downInfoQueue.front());
         downInfoQueue.pop_front();
-        downingTaskList.push_back(std::make_unique<DowningTask>(std::move(next)));
+        const std::string path = next->path;
+        downingTaskList.push_back(std::make_unique<DowningTask>(
+            std::move(next), std::filesystem::path(CacheUrl) / path, ExpectedRemote(path)));
     }
     if (index >= downingTaskList.size()) {
         index = 0;

@@ -1,10 +1,10 @@
 #include "content/DowningTask.h"
 
-#include "content/DownLoadManager.h"
-
 namespace cadence {
 
-DowningTask::DowningTask(std::shared_ptr<DownInfo> info) : downInfo(std::move(info)) {
+DowningTask::DowningTask(std::shared_ptr<DownInfo> info, std::filesystem::path cacheFile,
+                         std::optional<ContentManifest::Entry> expected)
+    : downInfo(std::move(info)), cacheFile_(std::move(cacheFile)), expected_(std::move(expected)) {
     SendWebRequest();
 }
 
@@ -18,9 +18,7 @@ void DowningTask::SendWebRequest() {
     // Without a download, the body (audio, image or text alike) arrives in memory and the
     // caller turns it into what it needs.
     if (downInfo->download) {
-        handler = std::make_shared<DownloadHandlerFileRange>(
-            std::filesystem::path(DownLoadManager::CacheUrl) / downInfo->path, *www,
-            DownLoadManager::ExpectedRemote(downInfo->path));
+        handler = std::make_shared<DownloadHandlerFileRange>(cacheFile_, *www, expected_);
         www->SetReceiver(handler);
     }
     www->Send();

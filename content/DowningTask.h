@@ -18,7 +18,9 @@ public:
     static inline float downLoadTimer = 5.0f;
     static inline int counterNum = 3;
 
-    explicit DowningTask(std::shared_ptr<DownInfo> info);
+    // `cacheFile` receives a download; `expected` (from the manifest) checks it.
+    DowningTask(std::shared_ptr<DownInfo> info, std::filesystem::path cacheFile,
+                std::optional<ContentManifest::Entry> expected);
     ~DowningTask();
 
     void SendWebRequest();
@@ -35,6 +37,8 @@ public:
     int loopDownCount = counterNum;
 
 private:
+    std::filesystem::path cacheFile_;
+    std::optional<ContentManifest::Entry> expected_;
     std::uint64_t bytesSeen_ = 0;
 };
 
