@@ -136,9 +136,14 @@ void ResourcesManager::TryServer(const std::string& audioName, const std::string
 }
 
 void ResourcesManager::Finish(const std::string& audioName, Audio clip) {
-    if (!clip) Log::Error(" get music error:" + gameObject().name());
-    if (MusicDic.contains(audioName)) Log::Error("MusicDic have key: " + audioName);
-    MusicDic[audioName] = clip;
+    // A song found nowhere is not remembered: a later load tries again (the network may be
+    // back).
+    if (!clip) {
+        Log::Error(" get music error:" + gameObject().name());
+    } else {
+        if (MusicDic.contains(audioName)) Log::Error("MusicDic have key: " + audioName);
+        MusicDic[audioName] = clip;
+    }
     const auto it = waiting_.find(audioName);
     if (it == waiting_.end()) return;
     const AudioDone done = std::move(it->second.second);

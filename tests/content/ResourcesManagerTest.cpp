@@ -83,10 +83,14 @@ TEST_F(ResourcesManagerTest, StreamingFolderComesBeforeTheServer) {
     EXPECT_EQ(clip->bytes, song);
 }
 
-TEST_F(ResourcesManagerTest, SongFoundNowhereAnswersWithNone) {
+TEST_F(ResourcesManagerTest, SongFoundNowhereAnswersWithNoneAndIsTriedAgainLater) {
     Launch(nullptr);  // nothing listens on the server address
     EXPECT_EQ(Load(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(Cached()));
+    // Not remembered as missing: once the server answers, the song comes.
+    const auto server = TestServer::Content(dir / "server");
+    DownLoadManager::RemoteUrl = server->base() + "marivel/{0}";
+    EXPECT_NE(Load(), nullptr);
 }
 
 TEST_F(ResourcesManagerTest, DamagedCachedCopyIsReplacedFromTheServer) {
