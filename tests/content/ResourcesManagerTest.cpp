@@ -167,5 +167,16 @@ TEST_F(ResourcesManagerTest, UrlDownloadGivesTheTextOrNone) {
     EXPECT_EQ(answers["marivel/none.json"], std::nullopt);
 }
 
+TEST_F(ResourcesManagerTest, SoundEffectsLoadOnceFromTheResourceStore) {
+    Files::WriteAtomic(dir / "content" / "Resources" / "Sounds" / "coin.ogg", Crypto::View("OGG"));
+    Launch(nullptr);
+    ResourcesManager& manager = *ResourcesManager::Instance();
+    const auto coin = manager.LoadSoundEff("coin.ogg");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->bytes, Bytes({'O', 'G', 'G'}));
+    EXPECT_EQ(manager.LoadSoundEff("coin.ogg"), coin);
+    EXPECT_EQ(manager.LoadSoundEff("none.ogg"), nullptr);
+}
+
 }  // namespace
 }  // namespace cadence
