@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "ManagedSongResources.h"
-#include "data/DataManager.h"
-#include "data/OutfitPreload.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
-#include "gameplay/colour/ColorMgr.h"
-#include "gameplay/level/ISongResources.h"
+#include "gameplay/round/RoundSetup.h"
 #include "platform/Engine.h"
-#include "platform/RoutineRunner.h"
 
 namespace cadence {
 namespace {
@@ -38,11 +34,9 @@ int ListSongs() {
 }
 
 int RunRound(Engine& engine, const RoundOptions& options) {
-    // Headless runs are repeatable: the colour theme is drawn from a fixed seed.
-    ColorMgr::fixedSeed = 1;
-    ManagedSongResources managed;
-    ISongResources::SetCurrent(&managed);
-    ChartInMemory chart;
+    // The round's song comes through the resource manager, as in the game.
+    const ManagedSongResources managed;
+    RoundSetup setup(engine, /*colourSeed=*/1, options.dt);
     if (!options.chartFile.empty()) {
         std::ifstream in(options.chartFile, std::ios::binary);
         if (!in) {
@@ -51,33 +45,22 @@ int RunRound(Engine& engine, const RoundOptions& options) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        chart.text = text.str();
-        ISongResources::SetCurrent(&chart);
+        setup.UseChart(text.str());
     }
     SongData* song = SongDataManager::Instance().SondIdDic.Get(options.songId);
     if (!song) {
         std::fprintf(stderr, "cadence: no song %d in the song table %s\n", options.songId,
                      SongDataManager::TableName().c_str());
-        ISongResources::SetCurrent(nullptr);
         return 1;
     }
-    DataManager::mCurrentSong = song;
-
-    const RoutineId preload = engine.routines().Start(PreloadOutfitTemplates());
-    while (engine.routines().IsRunning(preload))
-        engine.RunFrame(options.dt);
-
+    setup.PreloadOutfits();
     const auto bot = AutoPlayBot::Attach(engine, options.bot);
     const auto round = HeadlessRound::Attach(engine, options.revive);
-    engine.scenes().LoadScene("SceneGame");
+    setup.Enter(*song);
     // Twenty minutes of frames: far past any song, revives included.
     const std::uint64_t cap =
         options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / options.dt));
-    std::uint64_t frame = 0;
-    while (!round->finished() && !round->failed() && frame++ < cap)
-        engine.RunFrame(options.dt);
-    ISongResources::SetCurrent(nullptr);
-    DataManager::mCurrentSong = nullptr;
+    setup.RunUntil([&round] { return round->finished() || round->failed(); }, cap);
     if (!round->finished()) {
         std::fprintf(stderr,
                      round->failed() ? "cadence: the level of song %d could not be built\n"

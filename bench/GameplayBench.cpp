@@ -16,18 +16,15 @@
 #include <string_view>
 #include <vector>
 
-#include "data/DataManager.h"
-#include "data/OutfitPreload.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
 #include "data/TableParser.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/Material.h"
 #include "gameplay/ball/AutoPlayBot.h"
-#include "gameplay/colour/ColorMgr.h"
-#include "gameplay/level/ISongResources.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/HeadlessRound.h"
+#include "gameplay/round/RoundSetup.h"
 #include "platform/Engine.h"
 
 namespace cadence {
@@ -74,27 +71,18 @@ public:
         RegisterGameplayComponents();
         Material::ClearShared();
         engine_ = std::make_unique<Engine>(EngineConfig{CADENCE_CONTENT_DIR, dataDir_});
-        DataManager::ResetProcessState();
-        DataManager::SetNewHand(1);
-        DataManager::SetOpenSettlementCount(1);
-        DataManager::MusicDelayTime();  // the first read stores the first-run delay; then ours
-        DataManager::SetMusicDelayTime(0);
-        ColorMgr::fixedSeed = 1;
-        chart_.text = std::move(chart);
-        ISongResources::SetCurrent(&chart_);
+        RoundSetup::StartProfile(/*firstGame=*/false);
+        setup_ = std::make_unique<RoundSetup>(*engine_, /*colourSeed=*/1, kDt);
+        setup_->UseChart(std::move(chart));
         songs_ = TableParser::Parse<SongData>(SongDataManager::TableName())
                      .value_or(std::vector<SongData>{});
-        DataManager::mCurrentSong = songs_.empty() ? nullptr : &songs_.front();
-        const RoutineId preload = engine_->routines().Start(PreloadOutfitTemplates());
-        while (engine_->routines().IsRunning(preload))
-            engine_->RunFrame(kDt);
+        setup_->PreloadOutfits();
         bot_ = AutoPlayBot::Attach(*engine_, {});
         round_ = HeadlessRound::Attach(*engine_, HeadlessRound::ReviveChoice::Decline);
     }
 
     ~Round() {
-        ISongResources::SetCurrent(nullptr);
-        DataManager::mCurrentSong = nullptr;
+        setup_.reset();
         round_.reset();
         bot_.reset();
         engine_.reset();
@@ -104,8 +92,8 @@ public:
     // Loads the game scene and runs frames until the level is built and the driver has
     // pressed start on the pre-game screen (one frame after it showed). Whether it got there.
     bool Build() {
-        if (!DataManager::mCurrentSong) return false;
-        engine_->scenes().LoadScene("SceneGame");
+        if (songs_.empty()) return false;
+        setup_->Enter(songs_.front());
         return RunUntil([this] { return round_->started() || round_->failed(); }) &&
                round_->started();
     }
@@ -119,16 +107,11 @@ public:
     bool finished() const { return round_->finished(); }
 
 private:
-    template <typename Done>
-    bool RunUntil(Done done) {
-        for (int i = 0; i < 2000 && !done(); ++i)
-            engine_->RunFrame(kDt);
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done) { return setup_->RunUntil(done, 2000); }
 
     std::filesystem::path dataDir_;
     std::unique_ptr<Engine> engine_;
-    ChartInMemory chart_;
+    std::unique_ptr<RoundSetup> setup_;
     std::vector<SongData> songs_;
     std::shared_ptr<AutoPlayBot> bot_;
     std::shared_ptr<HeadlessRound> round_;

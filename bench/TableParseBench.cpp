@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "data/TableParser.h"
+#include "gameplay/chart/LevelBuilder.h"
 #include "gameplay/chart/MusicNoteData.h"
-#include "gameplay/level/SceneGame.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ BENCHMARK(BM_ParseChart)->Unit(benchmark::kMillisecond);
 void BM_BuildLevel(benchmark::State& state) {
     const std::string text = MakeChart(kRows);
     for (auto _ : state) {
-        cadence::IScene::SceneParam param;
-        const auto nodes = cadence::SceneGame::BuildNodes(text, "bench", param);
+        cadence::LevelNodes param;
+        const auto nodes = cadence::LevelBuilder::BuildNodes(text, "bench", param);
         if (!nodes || nodes->size() != kRows + 1) state.SkipWithError("chart did not build");
         benchmark::DoNotOptimize(param);
     }

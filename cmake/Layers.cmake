@@ -1,21 +1,88 @@
-# cadence_layer(name [lower layers...]): the library cadence_<name> from every .cpp under
-# <name>/, linked against the layers below it. A folder without sources yet is an interface
-# library so the chain of layers stays whole.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# cadence_include_check(target name FILES files... ALLOW folders...): before anything of
+# `target` compiles, its files are checked to include nothing outside the allowed folders
+# (cmake/check_includes.py), so a wrong-way include fails the build with its file and line.
+# The check reruns only when one of the files or the rules change.
+function(cadence_include_check target name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FILES;ALLOW")
+  if(NOT arg_FILES)
+    return()
+  endif()
+  set(dir ${CMAKE_BINARY_DIR}/include-checks)
+  list(JOIN arg_ALLOW "\n" rules)
+  file(CONFIGURE OUTPUT ${dir}/${name}.rules CONTENT "${rules}\n")
+  add_custom_command(
+    OUTPUT ${dir}/${name}.stamp
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/check_includes.py
+            --root ${CMAKE_SOURCE_DIR} --name ${name} --rules ${dir}/${name}.rules
+            --stamp ${dir}/${name}.stamp ${arg_FILES}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/check_includes.py ${dir}/${name}.rules ${arg_FILES}
+    COMMENT "Checking the includes of ${name}"
+    VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${dir}/${name}.stamp)
+  add_dependencies(${target} ${target}_includes)
+endfunction()
+
+# cadence_layer(name [FOLDER folder] [lower layers...]): the library cadence_<name> from every
+# .cpp under <folder> (default <name>/, less the folders of layers declared inside it),
+# linked against the layers below it. Its files may include only from its own folder and
+# the folders of the layers below. A folder without sources yet is an interface library so
+# the chain of layers stays whole.
 function(cadence_layer name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
-  set(deps)
-  foreach(lower IN LISTS ARGN)
-    list(APPEND deps cadence_${lower})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "")
+  set(folder ${name})
+  if(arg_FOLDER)
+    set(folder ${arg_FOLDER})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
+       ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  get_property(layer_folders GLOBAL PROPERTY CADENCE_LAYER_FOLDERS)
+  foreach(inner IN LISTS layer_folders)
+    if(inner MATCHES "^${folder}/")
+      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${inner}/")
+      list(FILTER files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${inner}/")
+    endif()
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY CADENCE_LAYER_FOLDERS ${folder})
+
+  set(deps)
+  set(allowed ${folder})
+  foreach(lower IN LISTS arg_UNPARSED_ARGUMENTS)
+    list(APPEND deps cadence_${lower})
+    get_property(lower_allowed GLOBAL PROPERTY CADENCE_LAYER_${lower}_ALLOWED)
+    list(APPEND allowed ${lower_allowed})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY CADENCE_LAYER_${name}_ALLOWED ${allowed})
+
   if(sources)
     add_library(cadence_${name} STATIC ${sources})
     target_include_directories(cadence_${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(cadence_${name} PUBLIC ${deps})
+    cadence_include_check(cadence_${name} ${name} FILES ${files} ALLOW ${allowed})
   else()
     add_library(cadence_${name} INTERFACE)
     target_include_directories(cadence_${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(cadence_${name} INTERFACE ${deps})
   endif()
+endfunction()
+
+# cadence_tool_include_check(target folder layers...): the files of a tool (the .h and .cpp
+# under `folder`, its tests/ aside) may include from that folder and from the layers it links.
+function(cadence_tool_include_check target folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
+       ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  list(FILTER files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/tests/")
+  set(allowed ${folder})
+  foreach(layer IN LISTS ARGN)
+    get_property(layer_allowed GLOBAL PROPERTY CADENCE_LAYER_${layer}_ALLOWED)
+    list(APPEND allowed ${layer_allowed})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  string(REPLACE "/" "_" name ${folder})
+  cadence_include_check(${target} ${name} FILES ${files} ALLOW ${allowed})
 endfunction()
 
 # cadence_layer_tests(layers...): one GoogleTest program per layer, from tests/<layer>/*.cpp.

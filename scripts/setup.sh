@@ -4,15 +4,16 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format git
+  # toolchain, and Python for the layer check, the table lint, the art recipes and the audio
+  # measurements
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format git python3
   # window, rendering, images, text
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libstb-dev libepoxy-dev libglm-dev
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
   libfribidi-dev libharfbuzz-dev fontconfig
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   # audio
-  libmpg123-dev libmp3lame-dev libvorbis-dev libkissfft-dev sox
+  libmpg123-dev libmp3lame-dev libvorbis-dev libkissfft-dev libebur128-dev sox
   # network, crypto, storage
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
   # the web server the download tests run against, as production's CDN would

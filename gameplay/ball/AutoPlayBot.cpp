@@ -7,14 +7,14 @@
 #include <string>
 
 #include "data/DataManager.h"
-#include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/ball/Player.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/items/IObjItem.h"
 #include "gameplay/items/ItemMgr.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/ObjRoadCube.h"
 #include "gameplay/road/RoadMgr.h"
-#include "gameplay/round/GameMgr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -34,8 +34,8 @@ constexpr int kBarrierPriority = 2;
 constexpr int kItemPriority = 1;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
-bool IsShown(const MusicNoteData& node) {
-    const IObjItem* item = node.itemObj.Get();
+bool IsShown(const LevelObjects& shown, const MusicNoteData& node) {
+    const IObjItem* item = shown.Item(node);
     return item && item->gameObject().activeInHierarchy();
 }
 
@@ -86,7 +86,7 @@ bool AutoPlayBot::Passes(const MusicNoteData* node, bool isTile) {
     if (options_.mode == Mode::Random) {
         it->second = std::bernoulli_distribution(kPassChance)(random_);
     } else if (isTile && !missedOnce_) {
-        const NoteList& tiles = SceneGame::Instance()->mParam.RoadLoadNoteDatas;
+        const NoteList& tiles = round_->level().RoadLoadNoteDatas;
         const auto n = static_cast<std::size_t>(options_.dieAt);
         missedOnce_ = n < tiles.size() && tiles[n].get() == node;
         it->second = !missedOnce_;
@@ -95,13 +95,14 @@ bool AutoPlayBot::Passes(const MusicNoteData* node, bool isTile) {
 }
 
 AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
-    const auto* cube = dynamic_cast<const ObjRoadCube*>(tile.roadObj.Get());
+    const LevelObjects& shown = round_->objects();
+    const auto* cube = dynamic_cast<const ObjRoadCube*>(shown.Road(tile));
     aim = cube ? cube->transform().position().x : tile.TileX();
     float reach = kTileAim;
     if (tile.cubeList.size() == 2) {
         reach = kNever;  // three tiles across: any landing counts
     } else if (cube && tile.cubeList.size() == 1 && cube->datas.size() == 2) {
-        const IObjRoad* right = cube->datas[0]->roadObj.Get();
+        const IObjRoad* right = shown.Road(*cube->datas[0]);
         if (right) aim = right->transform().position().x - road::kPairHalfOffset;
         reach = kPairAim;
     }
@@ -113,14 +114,15 @@ AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
 }
 
 void AutoPlayBot::Feed(float dt) {
-    if (!GameMgr::HasInstance() || !GameMgr::Instance()->IsGamePlaying()) return;
-    PlayerMgr& players = *PlayerMgr::Instance();
-    const Player* ball = players.player.Get();
-    if (!ball || !players.parent) return;
-    const glm::vec3 carrier = players.CarrierPosition();
-    const float now = RoadMgr::Instance()->GameTime;
+    round_ = SceneGame::Instance();
+    if (!round_ || !round_->isPlaying()) return;
+    const Player* ball = round_->ball();
+    if (!ball || !round_->carrier()) return;
+    const LevelObjects& shown = round_->objects();
+    const glm::vec3 carrier = round_->CarrierPosition();
+    const float now = round_->gameTime();
     const float next = now + dt;  // the clock once this frame's update has run
-    const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+    const float speed = round_->speed();
 
     std::vector<Need> needs;  // judged in this frame
     float prefer = 0.0f;      // the position of the next thing to be judged
@@ -154,10 +156,10 @@ void AutoPlayBot::Feed(float dt) {
     for (int i = std::max(0, items.CurrentRoadIndex - 5); i < items.Count; ++i) {
         const MusicNoteData& node = *items.MusicNoteDatas[static_cast<std::size_t>(i)];
         if (node.StartTime > next + 3.0f) break;
-        if (!IsShown(node)) continue;
+        if (!IsShown(shown, node)) continue;
         const bool isLong = IsLongItem(node);
         if (i < items.CurrentRoadIndex && !isLong) continue;
-        const float x = node.itemObj->transform().localPosition().x;
+        const float x = shown.Item(node)->transform().localPosition().x;
         const bool pass = Passes(&node, false);
         const bool judged = isLong ? next >= node.StartTime && now <= node.EndTime
                                    : i == items.CurrentRoadIndex && next >= node.StartTime;
@@ -173,8 +175,8 @@ void AutoPlayBot::Feed(float dt) {
     if (barriers.CurrentRoadIndex < barriers.Count) {
         const MusicNoteData& node =
             *barriers.MusicNoteDatas[static_cast<std::size_t>(barriers.CurrentRoadIndex)];
-        if (IsShown(node) && next >= node.StartTime) {
-            const float x = node.itemObj->transform().localPosition().x;
+        if (IsShown(shown, node) && next >= node.StartTime) {
+            const float x = shown.Item(node)->transform().localPosition().x;
             needs.push_back(Passes(&node, false)
                                 ? Need{x - kBarrierClear, x + kBarrierClear, true, kBarrierPriority}
                                 : Need{x - 0.5f, x + 0.5f, false, kBarrierPriority + 1});

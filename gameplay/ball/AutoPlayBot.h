@@ -13,6 +13,7 @@ namespace cadence {
 
 class Engine;
 class MusicNoteData;
+class RoundContext;
 
 // Plays a round through the same path as a finger: every frame, in the engine's input stage,
 // it looks at what the ball will be judged on next (the landing tile, the item, the barrier,
@@ -53,6 +54,7 @@ private:
     void DragBy(float units, bool judgedNow);
 
     Options options_;
+    const RoundContext* round_ = nullptr;  // the round being fed this frame
     std::mt19937 random_;
     std::unordered_map<const MusicNoteData*, bool> decided_;
     bool missedOnce_ = false;

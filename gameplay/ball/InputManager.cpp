@@ -1,7 +1,6 @@
 #include "gameplay/ball/InputManager.h"
 
-#include "gameplay/level/SceneGame.h"
-#include "gameplay/round/GameMgr.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/Input.h"
 #include "platform/MessageBus.h"
 
@@ -25,8 +24,7 @@ void InputManager::Update(float /*dt*/) {
     if (isInputEnable) {
         // More than one finger: no movement, and the reference point stays.
         if (Input::touchCount() > 1) return;
-        if (SceneGame::Instance() && GameMgr::HasInstance() &&
-            GameMgr::Instance()->IsGamePlaying()) {
+        if (round && round->isPlaying()) {
             Drag();
             return;
         }

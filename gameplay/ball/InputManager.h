@@ -7,6 +7,8 @@
 
 namespace cadence {
 
+class RoundContext;
+
 // Turns the finger's movement into a lateral offset (a fraction of the screen width) for
 // the ball, only while the round is being played in the game scene.
 class InputManager : public MonoSingleton<InputManager> {
@@ -19,6 +21,7 @@ public:
     DragHandler dragHandler2;  // the twin ball's
     glm::vec3 delta{0.0f};
     float deltaRate = 0;
+    RoundContext* round = nullptr;  // the round being played (set by its loading, cleared after)
 
     void SetDragHandler(DragHandler handler) { dragHandler = std::move(handler); }
     void SetDragHandler2(DragHandler handler) { dragHandler2 = std::move(handler); }

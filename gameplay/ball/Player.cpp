@@ -1,13 +1,10 @@
 #include "gameplay/ball/Player.h"
 
 #include "gameplay/Animator.h"
-#include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/chart/RoadLayout.h"
-#include "gameplay/items/ItemMgr.h"
-#include "gameplay/level/SceneGame.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/IObjRoad.h"
-#include "gameplay/road/RoadMgr.h"
-#include "gameplay/round/GameMgr.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 #include "platform/Tweens.h"
 
@@ -26,16 +23,13 @@ void Player::StartGame() {
 }
 
 bool Player::DrivesRound() const {
-    return PlayerMgr::HasInstance() && PlayerMgr::Instance()->player.Get() == this;
+    return round && round->ball() == this;
 }
 
 void Player::Update(float dt) {
-    if (!GameMgr::HasInstance() || !GameMgr::Instance()->IsGamePlaying()) return;
+    if (!round || !round->isPlaying()) return;
     deltaTime = dt;
-    if (DrivesRound()) {
-        RoadMgr::Instance()->RoadUpdate(deltaTime);
-        ItemMgr::Instance()->ItemUpdate(deltaTime);
-    }
+    if (DrivesRound()) round->Advance(deltaTime);
     if (!UpdateAction.empty()) UpdateAction.Invoke(deltaTime);
     GameObject* carrier = mParent.Get();
     if (mIsJump) {
@@ -59,7 +53,7 @@ void Player::Update(float dt) {
         }
     }
     if (carrier) {
-        const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+        const float speed = round->speed();
         Transform& t = carrier->transform();
         t.SetPosition(t.position() + glm::vec3(0.0f, 0.0f, 1.0f) * deltaTime * speed);
     }
@@ -68,7 +62,7 @@ void Player::Update(float dt) {
 void Player::Jump(float jumpTime, float z, std::function<void()> action) {
     mPassedTime = 0;
     mJumpTime = jumpTime;
-    targetPosZ = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed) * jumpTime + z;
+    targetPosZ = round->speed() * jumpTime + z;
     mJumpEndAction = std::move(action);
     mIsJump = true;
     mTempGravity = -mGravity / (jumpTime * jumpTime + 0.3f);
@@ -92,8 +86,9 @@ void Player::Revive() {
     gameObject().transform().SetLocalPosition({0.0f, InitY, 0.0f});
     if (GameObject* carrier = mParent.Get()) {
         Transform& t = carrier->transform();
-        const auto& die = GameMgr::Instance()->DieNoteData;
-        IObjRoad* tile = die && die->eType == EType::RoadCube ? die->roadObj.Get() : nullptr;
+        const MusicNoteData* die = round ? round->dieNode() : nullptr;
+        IObjRoad* tile =
+            die && die->eType == EType::RoadCube ? round->objects().Road(*die) : nullptr;
         if (tile) {
             t.SetPosition(tile->transform().position());
         } else {

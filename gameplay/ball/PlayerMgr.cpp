@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "gameplay/ball/InputManager.h"
 #include "gameplay/ball/PlayerDragMove.h"
+#include "gameplay/round/RoundContext.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
@@ -16,6 +17,7 @@ Routine PlayerMgr::Load() {
     GameDebug::Log(gameObject().name() + " Init Start");
     // First, so that drags are read before the ball's update in every frame.
     InputManager* input = InputManager::Instance();
+    input->round = round;
     GameObject* carrier = GameObject::Create("Player");
     parent = carrier;
     player.Reset();
@@ -32,7 +34,10 @@ Routine PlayerMgr::Load() {
     input->SetDragHandler([drag](float offset) {
         if (PlayerDragMove* d = drag.Get()) d->DragMove(offset);
     });
-    if (SceneObjMgr* scene = SceneObjMgr::Instance()) scene->Init();
+    if (SceneObjMgr* scene = SceneObjMgr::Instance()) {
+        scene->round = round;
+        scene->Init();
+    }
     GameDebug::Log(gameObject().name() + " Init End");
     co_return;
 }
@@ -53,6 +58,7 @@ void PlayerMgr::ChangeModel(const ActorData* data) {
     Player* p = ball->GetComponent<Player>();
     if (!p) p = ball->AddComponent<Player>();
     p->mParent = carrier;
+    if (round) IObjGame::JoinRound(*ball, *round);
     // A pooled ball keeps the height it had when it was given back (a fall, a jump).
     ball->transform().SetLocalPosition({0.0f, p->InitY, 0.0f});
     player = p;

@@ -7,19 +7,17 @@
 
 #include "data/TableField.h"
 #include "gameplay/chart/EType.h"
-#include "platform/Object.h"
 
 namespace cadence {
 
-class IObjItem;
-class IObjRoad;
 class MusicNoteData;
 
 // Level nodes are shared: one node sits in several lists (every node, tiles, side tiles).
 using NoteList = std::vector<std::shared_ptr<MusicNoteData>>;
 
 // One note-chart row and, at run time, the node of a tile, long road, item or barrier.
-// Times are in milliseconds as the chart gives them and in seconds after Init.
+// Times are in milliseconds as the chart gives them and in seconds after Init. Nodes know
+// nothing of the scene: the gameplay shows them (gameplay/level/LevelObjects.h).
 class MusicNoteData : public std::enable_shared_from_this<MusicNoteData> {
 public:
     MusicNoteData() = default;  // not an aggregate: the table reader value-initialises rows
@@ -45,14 +43,13 @@ public:
     bool inited = false;
     int Index = 0;  // 1-based chart row; 0 for the start node
     int Count = 0;  // rows in the chart
-    // Index of the level's last long road.
-    static inline int RoadLastIndex = 0;
-    Handle<IObjRoad> roadObj;  // the object currently showing this node as a tile
-    Handle<IObjItem> itemObj;  // the object currently showing this node as an item
-    float RealEndTime = 0;     // long roads: where the road ends (s)
-    float RealStartTime = 0;   // long roads: where the road begins (s)
-    float JumpTime = 0;        // tiles: length of the jump that starts here (s)
-    NoteList cubeList;         // side tiles: copies of the other road notes at this time
+    // The node's own number in its level, copies included (-1 outside a level): the
+    // gameplay keeps the object showing the node under it.
+    int Slot = -1;
+    float RealEndTime = 0;    // long roads: where the road ends (s)
+    float RealStartTime = 0;  // long roads: where the road begins (s)
+    float JumpTime = 0;       // tiles: length of the jump that starts here (s)
+    NoteList cubeList;        // side tiles: copies of the other road notes at this time
     // The tile the ball jumped from when it lands here. Nodes live as long as the level.
     MusicNoteData* PreData = nullptr;
 
@@ -64,12 +61,6 @@ public:
     float ItemX() const;
     // A fresh tile node carrying this node's times, kind code, row and lane.
     std::shared_ptr<MusicNoteData> CopyAsTile() const;
-
-    // Shows the node as a tile of road record `selectid` (-1: the player's road), replacing
-    // the object that showed it before. Null when the template cannot be spawned.
-    IObjRoad* CreatRoad(bool isInit, int selectid, bool isSon);
-    // Shows the node as an item of record IsHit + 5000, replacing the object that showed it.
-    void CreateItem(bool isInit);
 
     // The chart columns, by field name.
     static std::span<const TableField<MusicNoteData>> TableFields();

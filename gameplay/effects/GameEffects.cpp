@@ -1,33 +1,32 @@
 #include "gameplay/effects/GameEffects.h"
 
-#include "gameplay/level/SceneGame.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
 
 namespace cadence {
 namespace {
 
-GameObject* Spawn(std::string_view name, GameObject* parent) {
-    SceneGame* scene = SceneGame::Instance();
-    if (!scene) return nullptr;
-    const std::string path = scene->GetPrefab(name);
+GameObject* Spawn(const RoundContext& round, std::string_view name, GameObject* parent) {
+    const std::string path = round.GetPrefab(name);
     if (path.empty()) return nullptr;
     return ObjectPool::Current().Spawn(path, parent);
 }
 
 }  // namespace
 
-GameObject* GameEffects::SpawnAt(std::string_view name, const glm::vec3& position,
-                                 const glm::quat& rotation) {
-    GameObject* effect = Spawn(name, nullptr);
+GameObject* GameEffects::SpawnAt(const RoundContext& round, std::string_view name,
+                                 const glm::vec3& position, const glm::quat& rotation) {
+    GameObject* effect = Spawn(round, name, nullptr);
     if (!effect) return nullptr;
     effect->transform().SetPosition(position);
     effect->transform().SetRotation(rotation);
     return effect;
 }
 
-GameObject* GameEffects::SpawnOn(std::string_view name, GameObject& parent) {
-    GameObject* effect = Spawn(name, &parent);
+GameObject* GameEffects::SpawnOn(const RoundContext& round, std::string_view name,
+                                 GameObject& parent) {
+    GameObject* effect = Spawn(round, name, &parent);
     if (!effect) return nullptr;
     Transform& t = effect->transform();
     t.SetLocalPosition(glm::vec3(0.0f));

@@ -9,9 +9,10 @@
 namespace cadence {
 
 class GameObject;
+class RoundContext;
 
-// Effects from the preloaded effect templates, spawned from and given back to the pool.
-// A missing template shows nothing.
+// Effects from the round's preloaded effect templates, spawned from and given back to the
+// pool. A missing template shows nothing.
 class GameEffects {
 public:
     // The names of the preloaded effects.
@@ -26,10 +27,11 @@ public:
     static constexpr std::string_view kArrow = "箭头";
 
     // At the top of the scene, placed in the world.
-    static GameObject* SpawnAt(std::string_view name, const glm::vec3& position,
-                               const glm::quat& rotation);
+    static GameObject* SpawnAt(const RoundContext& round, std::string_view name,
+                               const glm::vec3& position, const glm::quat& rotation);
     // As a child of `parent` at its origin, unrotated, at unit scale (travels with it).
-    static GameObject* SpawnOn(std::string_view name, GameObject& parent);
+    static GameObject* SpawnOn(const RoundContext& round, std::string_view name,
+                               GameObject& parent);
     // Gives the effect back to the pool (if it still exists) and forgets it.
     static void Recycle(Handle<GameObject>& effect);
 };

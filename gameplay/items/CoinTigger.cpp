@@ -1,11 +1,10 @@
 #include "gameplay/items/CoinTigger.h"
 
 #include "data/Const.h"
-#include "data/DataManager.h"
 #include "data/SongData.h"
 #include "gameplay/effects/GameEffects.h"
-#include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameMusic.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -18,11 +17,11 @@ int CoinTigger::CoinsFor(int difficultyLevel) {
 
 void CoinTigger::Hit() {
     gameObject().SetActive(false);
-    const SongData* song = DataManager::mCurrentSong;
-    GameMgr::Instance()->AddCoin(CoinsFor(song ? song->DifficultyLevel : 0));
+    const SongData* song = round->song();
+    round->AddCoin(CoinsFor(song ? song->DifficultyLevel : 0));
     IGameMusic::Current().PlayShot(Const::coin);
     const Transform& t = transform();
-    GameEffects::SpawnAt(GameEffects::kCoin, t.position(), t.rotation());
+    GameEffects::SpawnAt(*round, GameEffects::kCoin, t.position(), t.rotation());
 }
 
 }  // namespace cadence

@@ -1,8 +1,8 @@
 #include "gameplay/items/IObjItem.h"
 
-#include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -13,7 +13,7 @@ constexpr int kBarrier = 5;
 }  // namespace
 
 bool IObjItem::IsRange() {
-    const float d = PlayerMgr::Instance()->CarrierPosition().x - transform().localPosition().x;
+    const float d = round->CarrierPosition().x - transform().localPosition().x;
     return -road::kItemRange < d && d < road::kItemRange;
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/items/ITrigger.h"
 
-#include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/ball/Player.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -9,9 +10,9 @@ void ITrigger::OnTriggerEnter(GameObject& other) {
     if (IsBall(other)) Hit();
 }
 
-bool ITrigger::IsBall(const GameObject& other) {
-    if (!PlayerMgr::HasInstance()) return false;
-    const Player* ball = PlayerMgr::Instance()->player.Get();
+bool ITrigger::IsBall(const GameObject& other) const {
+    if (!round) return false;
+    const Player* ball = round->ball();
     return ball && other.tag() == ball->gameObject().tag();
 }
 

@@ -11,7 +11,7 @@ public:
     void OnTriggerEnter(GameObject& other) override;
 
     // Whether `other` carries the ball's tag.
-    static bool IsBall(const GameObject& other);
+    bool IsBall(const GameObject& other) const;
 };
 
 }  // namespace cadence

@@ -1,15 +1,15 @@
 #include "gameplay/items/ItemMgr.h"
 
-#include "gameplay/level/SceneGame.h"
+#include "gameplay/round/RoundContext.h"
 
 namespace cadence {
 
 Routine ItemMgr::Load() {
-    const IScene::SceneParam& param = SceneGame::Instance()->mParam;
+    const IScene::SceneParam& param = round->level();
     itemLoad = {};
     barrierLoad = {};
-    itemLoad.Load(param.ItemNoteDatas, 7, 5);
-    barrierLoad.Load(param.BarrierNoteDatas, 7, 5);
+    itemLoad.Load(*round, param.ItemNoteDatas, 7, 5);
+    barrierLoad.Load(*round, param.BarrierNoteDatas, 7, 5);
     ChangeModel();
     co_return;
 }

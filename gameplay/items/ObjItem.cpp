@@ -1,9 +1,9 @@
 #include "gameplay/items/ObjItem.h"
 
 #include "data/DataManager.h"
-#include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/road/LeftRightMove.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -20,16 +20,16 @@ LeftRightMove* ObjItem::move() const {
 
 void ObjItem::Create() {
     if (DataManager::OpenSettlementCount() == 0 && DataManager::ArrowIndex <= kLastArrow) {
-        箭头 = GameEffects::SpawnOn(GameEffects::kArrow, gameObject());
+        箭头 = GameEffects::SpawnOn(*round, GameEffects::kArrow, gameObject());
         ++DataManager::ArrowIndex;
     }
     if (nodeData->IsHit == kSlidingItem)
-        if (LeftRightMove* slider = move()) slider->SetMovePoint(nodeData->StartTime);
+        if (LeftRightMove* slider = move()) slider->SetMovePoint(nodeData->StartTime, *round);
 }
 
 void ObjItem::Hit() {
-    if (GameObject* carrier = PlayerMgr::Instance()->parent.Get())
-        Effect = GameEffects::SpawnOn(GameEffects::kItem, *carrier);
+    if (GameObject* carrier = round->carrier())
+        Effect = GameEffects::SpawnOn(*round, GameEffects::kItem, *carrier);
     IObjGame::Hit();
 }
 

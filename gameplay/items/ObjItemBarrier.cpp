@@ -1,30 +1,29 @@
 #include "gameplay/items/ObjItemBarrier.h"
 
 #include "data/Const.h"
-#include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/ball/Player.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/effects/GameEffects.h"
-#include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameMusic.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 
 bool ObjItemBarrier::IsRange() {
-    const float d = PlayerMgr::Instance()->CarrierPosition().x - transform().localPosition().x;
+    const float d = round->CarrierPosition().x - transform().localPosition().x;
     return -road::kBarrierRange < d && d < road::kBarrierRange;
 }
 
 void ObjItemBarrier::Hit() {
     Device::Vibrate(Const::Vibrate_Time_Fierce);
-    GameMgr::Instance()->GameDie(nodeData);
-    PlayerMgr& players = *PlayerMgr::Instance();
-    if (GameObject* carrier = players.parent.Get())
-        Effect = GameEffects::SpawnOn(GameEffects::kBarrier, *carrier);
+    round->Die(nodeData);
+    if (GameObject* carrier = round->carrier())
+        Effect = GameEffects::SpawnOn(*round, GameEffects::kBarrier, *carrier);
     IGameMusic::Current().PlayShot("撞击音效");
     // The barrier stays; the ball is hidden until the revive.
-    if (Player* ball = players.player.Get()) ball->gameObject().SetActive(false);
+    if (Player* ball = round->ball()) ball->gameObject().SetActive(false);
 }
 
 void ObjItemBarrier::Recycle() {

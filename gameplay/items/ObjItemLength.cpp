@@ -2,11 +2,9 @@
 
 #include "data/Const.h"
 #include "gameplay/ball/Player.h"
-#include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/effects/GameEffects.h"
-#include "gameplay/level/SceneGame.h"
-#include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 
@@ -17,7 +15,7 @@ void ObjItemLength::Init() {
 }
 
 void ObjItemLength::Create() {
-    const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+    const float speed = round->speed();
     length = (nodeData->EndTime - nodeData->StartTime) * speed;
     if (GameObject* e = end.Get()) {
         const glm::vec3 p = e->transform().localPosition();
@@ -33,7 +31,7 @@ void ObjItemLength::Create() {
 }
 
 void ObjItemLength::PublicHit() {
-    Player* ball = PlayerMgr::Instance()->player.Get();
+    Player* ball = round->ball();
     if (!ball || checkId_ != 0) return;
     hooked_ = ball;
     checkId_ = ball->UpdateAction.Add([this](float) { CheckAction(); });
@@ -42,7 +40,7 @@ void ObjItemLength::PublicHit() {
 void ObjItemLength::CheckAction() {
     GameObject* effect = Effect.Get();
     if (!effect || !effect->activeSelf()) IObjItem::PublicHit();
-    if (RoadMgr::Instance()->GameTime >= nodeData->EndTime) {
+    if (round->gameTime() >= nodeData->EndTime) {
         if (Player* ball = hooked_.Get()) ball->UpdateAction.Remove(checkId_);
         checkId_ = 0;
         gameObject().SetActive(false);
@@ -51,16 +49,16 @@ void ObjItemLength::CheckAction() {
 
 void ObjItemLength::Hit() {
     Player* ball = hooked_.Get();
-    GameObject* carrier = PlayerMgr::Instance()->parent.Get();
+    GameObject* carrier = round->carrier();
     if (!ball || !carrier) return;
     if (rideId_ == 0) rideId_ = ball->UpdateAction.Add([this](float) { Ride(); });
     // Riding again after leaving the range replaces the previous ride's effect.
     GameEffects::Recycle(Effect);
-    Effect = GameEffects::SpawnOn(GameEffects::kRide, *carrier);
+    Effect = GameEffects::SpawnOn(*round, GameEffects::kRide, *carrier);
 }
 
 void ObjItemLength::Ride() {
-    const float now = RoadMgr::Instance()->GameTime;
+    const float now = round->gameTime();
     // Cleared by a revive before its end: nothing left to ride.
     if (!gameObject().activeSelf() && now < nodeData->EndTime) {
         StopRide();

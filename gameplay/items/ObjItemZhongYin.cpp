@@ -1,14 +1,14 @@
 #include "gameplay/items/ObjItemZhongYin.h"
 
-#include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/effects/GameEffects.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 
 void ObjItemZhongYin::Hit() {
-    if (GameObject* carrier = PlayerMgr::Instance()->parent.Get())
-        Effect = GameEffects::SpawnOn(GameEffects::kAccent, *carrier);
+    if (GameObject* carrier = round->carrier())
+        Effect = GameEffects::SpawnOn(*round, GameEffects::kAccent, *carrier);
     IObjGame::Hit();
 }
 

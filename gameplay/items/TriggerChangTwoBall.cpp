@@ -5,8 +5,8 @@
 #include "gameplay/ball/InputManager.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/ball/PlayerDragMove.h"
-#include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/round/IGameMusic.h"
+#include "gameplay/round/RoundContext.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -40,8 +40,9 @@ void TriggerChangTwoBall::Hit() {
     if (!player) player = ball->AddComponent<Player>();
     player->ShowCloneModelActive();
     player->mParent = twin;
+    IObjGame::JoinRound(*ball, *round);
     player->StartGame();
-    twin->transform().SetPosition(PlayerMgr::Instance()->CarrierPosition());
+    twin->transform().SetPosition(round->CarrierPosition());
 
     MessageBus::Current().Send("InputIsEnable", false);
     // Only x is animated: the twin's own update rolls it forward meanwhile.

@@ -1,11 +1,11 @@
 #include "gameplay/items/TriggerGameOverBox.h"
 
-#include "gameplay/round/GameMgr.h"
+#include "gameplay/round/RoundContext.h"
 
 namespace cadence {
 
 void TriggerGameOverBox::Hit() {
-    GameMgr::Instance()->GameOver(true);
+    round->ReachEnd();
     IObjGame::Hit();
 }
 

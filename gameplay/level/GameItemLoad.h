@@ -6,6 +6,8 @@
 
 namespace cadence {
 
+class RoundContext;
+
 // An item cursor: shows items 3 s ahead of the clock (at most one more per frame), judges
 // each when the clock reaches it and recycles it five items later.
 class GameItemLoad {
@@ -19,8 +21,9 @@ public:
     NoteList MusicNoteDatas;
     float endTime = 0;  // StartTime of the next node to judge
     std::shared_ptr<MusicNoteData> data;
+    RoundContext* round = nullptr;
 
-    void Load(NoteList list, int initCount, int recycleCount);
+    void Load(RoundContext& context, NoteList list, int initCount, int recycleCount);
     void UpdateItem(float deltaTime);
     void NextRoad();
     // Clears the items and barriers from four behind the next one to judge to one second

@@ -1,14 +1,15 @@
 #include "gameplay/level/GameObjLoad.h"
 
-#include "gameplay/ball/PlayerMgr.h"
-#include "gameplay/level/SceneGame.h"
+#include "gameplay/ball/Player.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/IObjRoad.h"
-#include "gameplay/road/RoadMgr.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 
-void GameObjLoad::Load(NoteList list, int initCount, int recycleCount) {
+void GameObjLoad::Load(RoundContext& round, NoteList list, int initCount, int recycleCount) {
+    round_ = &round;
     MusicNoteDatas = std::move(list);
     CurrentRoadIndex = 1;
     RecycleCount = recycleCount;
@@ -23,22 +24,22 @@ MusicNoteData* GameObjLoad::GetData(int i) const {
 
 void GameObjLoad::ChangeModel(int blockid) {
     for (int i = 0; i <= mRoadIndex; ++i)
-        MusicNoteDatas[static_cast<std::size_t>(i)]->CreatRoad(true, blockid, false);
+        round_->objects().CreatRoad(*MusicNoteDatas[static_cast<std::size_t>(i)], true, blockid,
+                                    false);
 }
 
 void GameObjLoad::UpdateForRoad(float /*deltaTime*/) {
     if (RoadCount < CurrentRoadIndex + 1) return;
     data = MusicNoteDatas[static_cast<std::size_t>(CurrentRoadIndex)];
     endTime = data->StartTime;
-    Player* ball = PlayerMgr::Instance()->player.Get();
-    if (RoadMgr::Instance()->GameTime < endTime || (ball && ball->mIsJump)) return;
+    Player* ball = round_->ball();
+    if (round_->gameTime() < endTime || (ball && ball->mIsJump)) return;
     if (eType == EType::RoadCube && ball) {
         MusicNoteData* takeOff = data.get();
-        IObjRoad* tile = takeOff->roadObj.Get();
+        IObjRoad* tile = round_->objects().Road(*takeOff);
         if (tile) tile->JumpStart();
         const float z =
-            tile ? tile->transform().position().z
-                 : takeOff->StartTime * static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+            tile ? tile->transform().position().z : takeOff->StartTime * round_->speed();
         const std::weak_ptr<GameObjLoad> self = weak_from_this();
         ball->Jump(takeOff->JumpTime, z, [self, takeOff] {
             if (auto cursor = self.lock()) cursor->Land(takeOff);
@@ -59,20 +60,20 @@ void GameObjLoad::Land(MusicNoteData* takeOff) {
     else
         target = takeOff;  // still `data`: the list is used up
     target->PreData = takeOff;
-    if (IObjRoad* tile = target->roadObj.Get()) tile->JumpEnd();
+    if (IObjRoad* tile = round_->objects().Road(*target)) tile->JumpEnd();
 }
 
 void GameObjLoad::NextRoad() {
     if (RoadCount < CurrentRoadIndex + 1) return;
     if (CurrentRoadIndex > 1) {
-        auto& old = MusicNoteDatas[static_cast<std::size_t>(CurrentRoadIndex - RecycleCount)];
-        if (IObjRoad* road = old->roadObj.Get()) road->Recycle();
-        old->roadObj.Reset();
+        round_->objects().RecycleRoad(
+            *MusicNoteDatas[static_cast<std::size_t>(CurrentRoadIndex - RecycleCount)]);
     }
     ++CurrentRoadIndex;
     if (mRoadIndex + 1 < RoadCount) {
         ++mRoadIndex;
-        MusicNoteDatas[static_cast<std::size_t>(mRoadIndex)]->CreatRoad(false, -1, false);
+        round_->objects().CreatRoad(*MusicNoteDatas[static_cast<std::size_t>(mRoadIndex)], false,
+                                    -1, false);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace cadence {
 
+class RoundContext;
+
 // A road cursor: keeps objects for a window of nodes around the ball and, for tiles, launches
 // each jump when the clock reaches the tile and hands the landing to the tile judged.
 class GameObjLoad : public std::enable_shared_from_this<GameObjLoad> {
@@ -19,7 +21,7 @@ public:
     float endTime = 0;                    // StartTime of the current node
     std::shared_ptr<MusicNoteData> data;  // the current node
 
-    void Load(NoteList list, int initCount, int recycleCount);
+    void Load(RoundContext& round, NoteList list, int initCount, int recycleCount);
     MusicNoteData* GetCurrent() const { return GetData(CurrentRoadIndex); }
     // Node i, or null beyond the list.
     MusicNoteData* GetData(int i) const;
@@ -32,6 +34,7 @@ private:
     void Land(MusicNoteData* takeOff);
 
     NoteList MusicNoteDatas;
+    RoundContext* round_ = nullptr;
 };
 
 }  // namespace cadence

@@ -22,6 +22,13 @@ void IObjGame::Recycle() {
     ObjectPool::Current().Recycle(&gameObject());
 }
 
+void IObjGame::JoinRound(GameObject& object, RoundContext& round) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i)
+        if (auto* own = dynamic_cast<IObjGame*>(object.component(i))) own->round = &round;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        JoinRound(*object.child(i), round);
+}
+
 void IObjGame::Hit() {
     Device::Vibrate(Const::Vibrate_Time_Fierce);
     gameObject().SetActive(false);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/chart/MusicNoteData.h"
+#include "gameplay/chart/LevelBuilder.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -15,16 +15,13 @@ namespace cadence {
 // its loading routine.
 class IScene : public Component {
 public:
-    // The game scene's working set, replaced by every level build.
-    struct SceneParam {
+    // The game scene's working set, replaced by every level build: the level's lists
+    // (LevelNodes) and what the round plays them with.
+    struct SceneParam : LevelNodes {
         std::string sceneName;
         int MoveSpeed = 7;  // world units per second; the song's speed once the road loads
         float lastJumpTime = 1;
-        NoteList musicNoteDatas;       // the start node, then every chart row in chart order
-        NoteList RoadLoadNoteDatas;    // tiles in road order
-        NoteList RoadLengthNoteDatas;  // long roads in road order, the start node first
-        NoteList ItemNoteDatas;        // items in chart order
-        NoteList BarrierNoteDatas;     // barriers in chart order
+        NoteList musicNoteDatas;  // the start node, then every chart row in chart order
         // Preloaded effect templates: template name -> resource path.
         std::map<std::string, std::string> effectPrefabs;
     };

@@ -1,13 +1,13 @@
 #include "gameplay/level/LevelDump.h"
 
 #include "gameplay/chart/JsonNumber.h"
-#include "gameplay/level/SceneGame.h"
+#include "gameplay/chart/LevelBuilder.h"
 
 namespace cadence {
 
 std::optional<nlohmann::json> LevelDump::FromChart(std::string_view text, std::string_view name) {
-    IScene::SceneParam param;
-    std::optional<NoteList> nodes = SceneGame::BuildNodes(text, name, param);
+    LevelNodes param;
+    std::optional<NoteList> nodes = LevelBuilder::BuildNodes(text, name, param);
     if (!nodes) return std::nullopt;
     auto seconds = [](float t) { return ShortestDouble(t); };
     nlohmann::json tiles = nlohmann::json::array();
@@ -45,7 +45,7 @@ std::optional<nlohmann::json> LevelDump::FromChart(std::string_view text, std::s
         barriers.push_back(
             {{"index", b->Index}, {"start", seconds(b->StartTime)}, {"x", seconds(b->ItemX())}});
     return nlohmann::json{{"count", nodes->size() - 1},
-                          {"road_last_index", MusicNoteData::RoadLastIndex},
+                          {"road_last_index", param.RoadLastIndex},
                           {"tiles", tiles},
                           {"long_roads", longRoads},
                           {"items", items},

@@ -1,16 +1,13 @@
 #include "gameplay/level/SceneGame.h"
 
-#include <algorithm>
-#include <map>
-#include <unordered_set>
-
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "data/TableParser.h"
 #include "data/TemplatePreload.h"
+#include "gameplay/ball/InputManager.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/items/ItemMgr.h"
+#include "gameplay/level/IObjGame.h"
 #include "gameplay/level/ISongResources.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
@@ -18,6 +15,7 @@
 #include "gameplay/round/IGameScreens.h"
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 
@@ -26,18 +24,12 @@ namespace {
 
 constexpr int kLevelScene = 1000;
 constexpr const char* kLevelSceneName = "1000";
-constexpr int kBarrier = 5;
-constexpr float kLastGroupTail = 15.0f;  // the last long road runs on this long
 
 constexpr const char* kEffectPaths[] = {
     "Game/Effect/普通块特效",     "Game/Effect/落地块特效",   "Game/Effect/落地特效",
     "Game/Effect/重音特效",       "Game/Effect/金币获取特效", "Game/Effect/长块角色特效",
     "Game/Effect/障碍物死亡特效", "Game/Effect/长块道路音浪", "Game/Effect/箭头",
 };
-
-bool IsRoadNote(int isHit) {
-    return isHit == 2 || isHit == 6 || isHit == 7;
-}
 
 }  // namespace
 
@@ -47,6 +39,18 @@ void SceneGame::Init() {
 
 void SceneGame::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    // The managers and the input outlive the scene; the round does not.
+    IGameMgr* const managers[] = {
+        PlayerMgr::HasInstance() ? PlayerMgr::Instance() : nullptr,
+        RoadMgr::HasInstance() ? RoadMgr::Instance() : nullptr,
+        ItemMgr::HasInstance() ? ItemMgr::Instance() : nullptr,
+        GameMgr::HasInstance() ? GameMgr::Instance() : nullptr,
+        ColorMgr::HasInstance() ? ColorMgr::Instance() : nullptr,
+    };
+    for (IGameMgr* manager : managers)
+        if (manager && manager->round == this) manager->round = nullptr;
+    if (InputManager::HasInstance() && InputManager::Instance()->round == this)
+        InputManager::Instance()->round = nullptr;
     IScene::OnDestroy();
 }
 
@@ -95,13 +99,18 @@ Routine SceneGame::BuildLevel(bool isInitScene) {
         co_return;
     }
     mParam.musicNoteDatas = std::move(*nodes);
+    objects_.Reset(mParam.SlotCount);
 
     World::Current().SetActiveScene(*level);
+    // The level's own road objects (scenery, the end of the road) are the round's too.
+    for (std::size_t i = 0; i < level->rootCount(); ++i)
+        IObjGame::JoinRound(*level->root(i), *this);
     IGameMgr* const managers[] = {PlayerMgr::Instance(), RoadMgr::Instance(), ItemMgr::Instance(),
                                   GameMgr::Instance(), ColorMgr::Instance()};
     co_await NextFrame{};
     for (IGameMgr* manager : managers) {
         GameDebug::Log("Finish managers:{0}ms", ElapsedMillisecondsPart());
+        manager->round = this;
         co_await manager->Load();
     }
     screens.SetLoadingProgress(1.0f, [] {
@@ -142,105 +151,7 @@ std::optional<NoteList> SceneGame::GetNoteList(std::string_view notes) {
         GameDebug::LogError("(LevelScene) Note {0} Text Not Loaded!!!!", notes);
         return std::nullopt;
     }
-    return BuildNodes(*text, notes, mParam);
-}
-
-std::optional<NoteList> SceneGame::BuildNodes(std::string_view text, std::string_view name,
-                                              SceneParam& param) {
-    std::optional<std::vector<MusicNoteData>> rows = TableParser::ParseValue<MusicNoteData>(text);
-    if (!rows || rows->empty()) {
-        GameDebug::LogError("(GameScene) Note {0} Text Parser Error!!!!", name);
-        return std::nullopt;
-    }
-    const int count = static_cast<int>(rows->size());
-    NoteList all;
-    all.reserve(rows->size() + 1);
-    NoteList roadNotes;
-    NoteList& roadLoad = param.RoadLoadNoteDatas;
-    NoteList& roadLength = param.RoadLengthNoteDatas;
-    roadLoad.clear();
-    roadLength.clear();
-    param.ItemNoteDatas.clear();
-    param.BarrierNoteDatas.clear();
-
-    auto start = std::make_shared<MusicNoteData>();
-    start->Line = 256;
-    all.push_back(start);
-    roadLength.push_back(start);
-    std::vector<RoadTypeControl> groups{{start, {}}};
-    std::unordered_set<float> groupStarts{0.0f};
-    std::unordered_set<float> currentTiles;  // start times of the current group's tiles
-    GameDebug::Log("RoadLenght :{0}", start->Index);
-
-    for (int i = 1; i <= count; ++i) {
-        auto row =
-            std::make_shared<MusicNoteData>(std::move((*rows)[static_cast<std::size_t>(i - 1)]));
-        row->Init(i);
-        if (all.size() > 1 && row->StartTime < all.back()->StartTime) {
-            GameDebug::LogError(std::string(name) + "的点文件中" + FormatArgument(row->StartTime) +
-                                "小于上一个点的时间" + FormatArgument(all.back()->StartTime));
-        }
-        row->Count = count;
-        all.push_back(row);
-        if (row->IsHit == kBarrier) {
-            param.BarrierNoteDatas.push_back(row);
-            continue;
-        }
-        if (!IsRoadNote(row->IsHit)) {
-            param.ItemNoteDatas.push_back(row);
-            continue;
-        }
-        roadNotes.push_back(row);
-        if (row->EndTime != 0) {
-            if (!groupStarts.insert(row->StartTime).second) continue;
-            groups.push_back({row, {}});
-            currentTiles.clear();
-            GameDebug::Log("RoadLenght :{0}", row->StartTime);
-            roadLength.push_back(row);
-            roadLoad.push_back(row->CopyAsTile());
-        } else {
-            row->eType = EType::RoadCube;
-            if (!currentTiles.insert(row->StartTime).second) continue;
-            GameDebug::Log("RoadCube :{0}", row->StartTime);
-            groups.back().musicNotes.push_back(row);
-            roadLoad.push_back(row);
-        }
-    }
-    MusicNoteData::RoadLastIndex = roadLength.back()->Index;
-    ControlRoadNode(groups, all);
-
-    // Road notes by start time, in chart order within one time.
-    std::map<float, NoteList> byStart;
-    for (const auto& n : roadNotes)
-        byStart[n->StartTime].push_back(n);
-    for (std::size_t k = 0; k < roadLoad.size(); ++k) {
-        MusicNoteData& r = *roadLoad[k];
-        if (const auto same = byStart.find(r.StartTime); same != byStart.end()) {
-            // Side tiles are nodes of their own: a note at this time may also be a long road,
-            // a tile of another group or a side tile of that tile, and a node shows one object.
-            for (const auto& n : same->second)
-                if (n->Index != r.Index) r.cubeList.push_back(n->CopyAsTile());
-        }
-        if (r.EndTime != 0)
-            r.JumpTime = r.EndTime - r.StartTime;
-        else if (k + 1 < roadLoad.size())
-            r.JumpTime = roadLoad[k + 1]->StartTime - r.StartTime;
-    }
-    return all;
-}
-
-void SceneGame::ControlRoadNode(std::vector<RoadTypeControl>& groups, const NoteList& nodes) {
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        MusicNoteData& road = *groups[g].LengthMusicNoteData;
-        road.RealStartTime = road.EndTime;
-        road.eType = EType::RoadLength;
-        if (g + 1 == groups.size())
-            road.RealEndTime = nodes.back()->StartTime + kLastGroupTail;
-        else if (!groups[g].musicNotes.empty())
-            road.RealEndTime = groups[g].musicNotes.front()->StartTime;
-        else
-            road.RealEndTime = groups[g + 1].LengthMusicNoteData->StartTime;
-    }
+    return LevelBuilder::BuildNodes(*text, notes, mParam);
 }
 
 Routine SceneGame::PreLoadPrefabs() {
@@ -259,6 +170,59 @@ std::string SceneGame::GetPrefab(std::string_view name) const {
     if (it != mParam.effectPrefabs.end()) return it->second;
     GameDebug::LogError("GetPreab Error" + std::string(name));
     return {};
+}
+
+const SongData* SceneGame::song() const {
+    return DataManager::mCurrentSong;
+}
+
+float SceneGame::gameTime() const {
+    return RoadMgr::Instance()->GameTime;
+}
+
+float SceneGame::roadY() const {
+    return RoadMgr::Instance()->RoadY;
+}
+
+EGameState SceneGame::state() const {
+    return GameMgr::HasInstance() ? GameMgr::Instance()->mEGameState : EGameState::eGameStart;
+}
+
+const MusicNoteData* SceneGame::dieNode() const {
+    return GameMgr::Instance()->DieNoteData.get();
+}
+
+Player* SceneGame::ball() const {
+    return PlayerMgr::Instance()->player.Get();
+}
+
+GameObject* SceneGame::carrier() const {
+    return PlayerMgr::Instance()->parent.Get();
+}
+
+glm::vec3 SceneGame::CarrierPosition() const {
+    return PlayerMgr::Instance()->CarrierPosition();
+}
+
+void SceneGame::Advance(float deltaTime) {
+    RoadMgr::Instance()->RoadUpdate(deltaTime);
+    ItemMgr::Instance()->ItemUpdate(deltaTime);
+}
+
+void SceneGame::StartGame() {
+    GameMgr::Instance()->StartGame();
+}
+
+void SceneGame::Die(std::shared_ptr<MusicNoteData> node) {
+    GameMgr::Instance()->GameDie(std::move(node));
+}
+
+void SceneGame::AddCoin(int count) {
+    GameMgr::Instance()->AddCoin(count);
+}
+
+void SceneGame::ReachEnd() {
+    GameMgr::Instance()->GameOver(true);
 }
 
 }  // namespace cadence

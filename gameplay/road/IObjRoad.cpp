@@ -1,7 +1,7 @@
 #include "gameplay/road/IObjRoad.h"
 
-#include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundContext.h"
 
 namespace cadence {
 
@@ -11,7 +11,7 @@ void IObjRoad::JumpEnd() {
         IGameScreens::Current().PlayHitEff(ERoadResult::ePrefect);
         Hit();
     } else {
-        GameMgr::Instance()->GameDie(nodeData);
+        round->Die(nodeData);
     }
 }
 

@@ -3,26 +3,24 @@
 #include <cmath>
 
 #include "gameplay/chart/RoadLayout.h"
-#include "gameplay/level/SceneGame.h"
-#include "gameplay/road/RoadMgr.h"
-#include "gameplay/round/GameMgr.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
 namespace {}  // namespace
 
 float LeftRightMove::GetSpeed() const {
-    const SceneGame* scene = SceneGame::Instance();
-    const float moveSpeed = scene ? static_cast<float>(scene->mParam.MoveSpeed) : 10.0f;
+    const float moveSpeed = round_ ? round_->speed() : 10.0f;
     return moveSpeed / 10.0f * static_cast<float>(Speedbet);
 }
 
-void LeftRightMove::SetMovePoint(float startTime) {
+void LeftRightMove::SetMovePoint(float startTime, RoundContext& round) {
+    round_ = &round;
     // The object turns where it, or the side tile it carries, meets a wall.
     const float hi = road::kWall - rightOffset;
     const float lo = -road::kWall + leftOffset;
     const float v = GetSpeed();
-    const float a = std::fmod(startTime - RoadMgr::Instance()->GameTime, 2.0f * (hi - lo) / v);
+    const float a = std::fmod(startTime - round.gameTime(), 2.0f * (hi - lo) / v);
     Transform& t = gameObject().transform();
     glm::vec3 position = t.position();
     const float p = position.x + v * a;
@@ -40,7 +38,7 @@ void LeftRightMove::OnEnable() {
 }
 
 void LeftRightMove::Update(float dt) {
-    if (!IsPlay || !GameMgr::Instance()->IsGamePlaying()) return;
+    if (!IsPlay || !round_ || !round_->isPlaying()) return;
     Transform& t = gameObject().transform();
     const float x = t.localPosition().x;
     if (x + rightOffset >= road::kWall)

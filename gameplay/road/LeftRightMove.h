@@ -4,6 +4,8 @@
 
 namespace cadence {
 
+class RoundContext;
+
 // Slides a tile or item from wall to wall across the road while the game is playing.
 class LeftRightMove : public Component {
 public:
@@ -18,13 +20,16 @@ public:
     // Road speed / 10 x Speedbet, in world units per second.
     float GetSpeed() const;
     // Puts the object where sliding back for the time left until `startTime` brings it to
-    // its chart x at that moment, and starts the slide.
-    void SetMovePoint(float startTime);
+    // its chart x at that moment, and starts the slide in `round`.
+    void SetMovePoint(float startTime, RoundContext& round);
 
 protected:
     void OnEnable() override;
     void Update(float dt) override;
     void OnDisable() override;
+
+private:
+    RoundContext* round_ = nullptr;
 };
 
 }  // namespace cadence

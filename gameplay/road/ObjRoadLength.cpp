@@ -1,8 +1,7 @@
 #include "gameplay/road/ObjRoadLength.h"
 
 #include "data/DataManager.h"
-#include "gameplay/level/SceneGame.h"
-#include "gameplay/road/RoadMgr.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -17,7 +16,7 @@ void ObjRoadLength::Create() {
     MessageBus::Current().RemoveListener(colorListener_);
     colorListener_ = MessageBus::Current().AddListener(
         "ChangeColor", [this](auto) { Change(); }, this);
-    const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+    const float speed = round->speed();
     if (GameObject* e = end.Get()) {
         glm::vec3 p = e->transform().localPosition();
         p.z = (nodeData->RealEndTime - nodeData->RealStartTime) * speed + 1.0f;
@@ -34,7 +33,7 @@ void ObjRoadLength::Create() {
 void ObjRoadLength::Change() {
     isChangeColor = true;
     GameObject* holder = 音浪父节点.Get();
-    if (RoadMgr::Instance()->GameTime > 0.1f && holder) holder->SetActive(true);
+    if (round && round->gameTime() > 0.1f && holder) holder->SetActive(true);
 }
 
 void ObjRoadLength::Recycle() {

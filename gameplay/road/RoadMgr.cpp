@@ -3,11 +3,11 @@
 #include "data/DataManager.h"
 #include "data/SongData.h"
 #include "gameplay/ball/PlayerMgr.h"
-#include "gameplay/level/SceneGame.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/IObjRoad.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/ObjRoadLength.h"
-#include "gameplay/round/GameMgr.h"
+#include "gameplay/round/RoundContext.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/Analytics.h"
 #include "platform/GameDebug.h"
@@ -17,8 +17,8 @@ namespace cadence {
 
 Routine RoadMgr::Load() {
     GameDebug::Log(gameObject().name() + " Init Start");
-    IScene::SceneParam& param = SceneGame::Instance()->mParam;
-    const SongData* song = DataManager::mCurrentSong;
+    IScene::SceneParam& param = round->level();
+    const SongData* song = round->song();
     param.MoveSpeed = song && song->Speed != 0 ? song->Speed : 10;
     GameTime = 0;
     PlayerMgr& players = *PlayerMgr::Instance();
@@ -26,11 +26,11 @@ Routine RoadMgr::Load() {
     RoadY = ball ? ball->transform().position().y : 0.0f;
 
     roadLength = std::make_shared<GameObjLoad>();
-    roadLength->Load(param.RoadLengthNoteDatas, 2, 2);
+    roadLength->Load(*round, param.RoadLengthNoteDatas, 2, 2);
     ObjRoadLength::isChangeColor = false;
     roadLoad = std::make_shared<GameObjLoad>();
     roadLoad->eType = EType::RoadCube;
-    roadLoad->Load(param.RoadLoadNoteDatas, 5, 2);
+    roadLoad->Load(*round, param.RoadLoadNoteDatas, 5, 2);
     roadLoad->CurrentRoadIndex = 0;
     ChangeModel(-1);
 
@@ -40,7 +40,7 @@ Routine RoadMgr::Load() {
     delaStarTime = lastNode / 3;
     if (GameObject* carrier = players.parent.Get()) {
         const MusicNoteData* startRoad = roadLength->GetData(0);
-        const IObjRoad* road = startRoad ? startRoad->roadObj.Get() : nullptr;
+        const IObjRoad* road = startRoad ? round->objects().Road(*startRoad) : nullptr;
         glm::vec3 p = road ? road->transform().position() : glm::vec3(0.0f, RoadY, 0.0f);
         // The guide section lies before the level.
         if (DataManager::NewHand() == 0) p.z = kGuideStartZ;
@@ -61,7 +61,7 @@ void RoadMgr::RoadUpdate(float deltaTime) {
             carrier->transform().SetPosition(p);
         }
         DataManager::SetNewHand(1);
-        GameMgr::Instance()->StartGame();
+        round->StartGame();
     }
     GameTime += deltaTime;
     roadLoad->UpdateForRoad(deltaTime);
@@ -78,7 +78,7 @@ void RoadMgr::Revive(const MusicNoteData& /*dieData*/) {
         const MusicNoteData* node = roadLoad->GetData(i);
         if (!node) continue;
         if (nextLong && node->StartTime >= nextLong->RealStartTime) continue;
-        IObjRoad* tile = node->roadObj.Get();
+        IObjRoad* tile = round->objects().Road(*node);
         if (!tile) continue;
         if (auto* slider = tile->gameObject().GetComponent<LeftRightMove>())
             slider->SetEnabled(false);

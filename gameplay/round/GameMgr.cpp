@@ -8,10 +8,12 @@
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/items/IObjItem.h"
 #include "gameplay/items/ItemMgr.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/IObjRoad.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/IGameMusic.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundContext.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/GameObject.h"
 #include "platform/MessageBus.h"
@@ -96,7 +98,7 @@ void GameMgr::GameRevive() {
         RoadMgr::Instance()->Revive(*DieNoteData);
     } else {
         ItemMgr::Instance()->Revive();
-        IObjItem* barrier = DieNoteData ? DieNoteData->itemObj.Get() : nullptr;
+        IObjItem* barrier = DieNoteData && round ? round->objects().Item(*DieNoteData) : nullptr;
         if (barrier) barrier->gameObject().SetActive(false);
     }
     if (Player* ball = PlayerMgr::Instance()->player.Get()) ball->Revive();
@@ -113,7 +115,8 @@ void GameMgr::GameStartRevive() {
     IGameMusic::Current().SetMusicTime(DieNoteData->StartTime);
     mEGameState = EGameState::eGamePausedB;
     // The ball now stands on the death tile: this judges a perfect landing.
-    if (IObjRoad* tile = DieNoteData->roadObj.Get()) tile->JumpEnd();
+    // The round may be gone (the scene left while the overlay counted down).
+    if (IObjRoad* tile = round ? round->objects().Road(*DieNoteData) : nullptr) tile->JumpEnd();
 }
 
 void GameMgr::GamePause() {

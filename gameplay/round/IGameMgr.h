@@ -4,12 +4,17 @@
 
 namespace cadence {
 
-// Loading contract of the gameplay managers: the level build runs each one's Load to its
-// end, in a fixed order.
+class RoundContext;
+
+// Loading contract of the gameplay managers: the level build gives each the round it loads
+// for and runs each one's Load to its end, in a fixed order. The round is taken back when
+// the game scene goes.
 class IGameMgr {
 public:
     virtual ~IGameMgr() = default;
     virtual Routine Load() = 0;
+
+    RoundContext* round = nullptr;
 };
 
 }  // namespace cadence

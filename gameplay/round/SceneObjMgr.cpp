@@ -5,10 +5,8 @@
 #include "data/DataManager.h"
 #include "data/SongData.h"
 #include "gameplay/AudioSource.h"
-#include "gameplay/ball/PlayerMgr.h"
-#include "gameplay/level/SceneGame.h"
-#include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundContext.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/RoutineRunner.h"
@@ -69,7 +67,8 @@ void SceneObjMgr::OnDestroy() {
 void SceneObjMgr::Init() {
     GameObject* camera = FindMainCamera();
     MainCamera = camera;
-    const Player* ball = PlayerMgr::Instance()->player.Get();
+    // The ball sits at its carrier's x and z; only its height moves.
+    const GameObject* ball = round && round->ball() ? round->carrier() : nullptr;
     if (camera && ball) {
         const glm::vec3 c = camera->transform().position();
         const glm::vec3 b = ball->transform().position();
@@ -81,10 +80,8 @@ void SceneObjMgr::Init() {
 
 void SceneObjMgr::LateUpdate(float dt) {
     GameObject* camera = MainCamera.Get();
-    if (!camera || !GameMgr::HasInstance() ||
-        GameMgr::Instance()->mEGameState == EGameState::eGameDie)
-        return;
-    const Player* ball = PlayerMgr::Instance()->player.Get();
+    if (!camera || !round || round->state() == EGameState::eGameDie) return;
+    const GameObject* ball = round->ball() ? round->carrier() : nullptr;
     if (!ball) return;
     const glm::vec3 b = ball->transform().position();
     Transform& ct = camera->transform();
@@ -110,15 +107,15 @@ void SceneObjMgr::SetEndRoad(bool isActive, glm::vec3 position, float time) {
 Routine SceneObjMgr::ShowEndRoadLater(bool isActive, glm::vec3 position, float time) {
     co_await Seconds{time};
     GameObject* end = EndRoad.Get();
-    if (!end) co_return;
+    if (!end || !round) co_return;
     end->SetActive(isActive);
     end->transform().SetPosition(position);
     GameObject* model = end->FindChild("model");
     if (!model) co_return;
-    const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
+    const float speed = round->speed();
     model->transform().SetLocalPosition({0.0f, 0.0f, 2.5f * speed});
     GameObject* box = model->FindChild("Box/GameOver");
-    const SongData* song = DataManager::mCurrentSong;
+    const SongData* song = round->song();
     const int difficulty = song ? song->DifficultyLevel : 0;
     if (difficulty != 0 && difficulty != 1) {
         if (box) box->transform().SetLocalPosition({0.0f, 0.0f, 35.0f});

@@ -10,6 +10,7 @@ namespace cadence {
 
 class AudioSource;
 class GameObject;
+class RoundContext;
 
 // The game scene's own objects: the camera and the floor follow the ball, the end of the
 // road appears when the last long road is shown, the guide section opens in a first game,
@@ -27,6 +28,7 @@ public:
     Handle<AudioSource> NewhandaudioSource;
     bool isCenter = false;  // the camera stays on x = 0 (twin ball)
     glm::vec3 tempPos{0.0f};
+    RoundContext* round = nullptr;  // the round of this scene (set when the ball loads)
 
     // Measures the camera's offset from the ball: when attached, and again by the ball's
     // loading once the ball stands in the level.

@@ -1,8 +1,9 @@
-// Feeds arbitrary bytes to the chart parser and the raw grid.
+// Feeds arbitrary bytes to the chart parser, the raw grid and the chart-to-level step.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "gameplay/chart/LevelBuilder.h"
 #include "gameplay/chart/MusicNoteData.h"
 #include "tests/fuzz/TableFuzzChecks.h"
 
@@ -10,5 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     cadence::fuzz::CheckRecords<cadence::MusicNoteData>(text);
     cadence::fuzz::CheckGrid(text);
+    // Any chart that parses builds a level, or is refused with a message.
+    cadence::LevelNodes level;
+    (void)cadence::LevelBuilder::BuildNodes(text, "fuzz", level);
     return 0;
 }

@@ -98,8 +98,8 @@ TEST_F(GameMgrTest, TileDeathReviveRewindsToTheDeathTile) {
     game().GameRevive();
     EXPECT_EQ(game().mEGameState, EGameState::eGameRevive);
     for (std::size_t i = 2; i <= 3; ++i)
-        EXPECT_FLOAT_EQ(tiles[i]->roadObj->transform().position().x, 0.0f) << i;
-    EXPECT_EQ(carrier().position(), tiles[2]->roadObj->transform().position());
+        EXPECT_FLOAT_EQ(test::RoadOf(*tiles[i])->transform().position().x, 0.0f) << i;
+    EXPECT_EQ(carrier().position(), test::RoadOf(*tiles[2])->transform().position());
     ASSERT_TRUE(world_.screens.countDown);
     world_.screens.countDown();  // the player taps the resume overlay
     EXPECT_FLOAT_EQ(clock(), 2.3f);
@@ -126,10 +126,10 @@ TEST_F(GameMgrTest, BarrierDeathReviveClearsWhatIsAhead) {
     const float diedAt = clock();
     world_.Frames(61);
     game().GameRevive();
-    EXPECT_FALSE(param.BarrierNoteDatas[0]->itemObj->gameObject().activeSelf());
-    EXPECT_FALSE(param.ItemNoteDatas[0]->itemObj->gameObject().activeSelf());
-    EXPECT_FALSE(param.ItemNoteDatas[1]->itemObj->gameObject().activeSelf());
-    EXPECT_TRUE(param.ItemNoteDatas[2]->itemObj->gameObject().activeSelf());
+    EXPECT_FALSE(test::ItemOf(*param.BarrierNoteDatas[0])->gameObject().activeSelf());
+    EXPECT_FALSE(test::ItemOf(*param.ItemNoteDatas[0])->gameObject().activeSelf());
+    EXPECT_FALSE(test::ItemOf(*param.ItemNoteDatas[1])->gameObject().activeSelf());
+    EXPECT_TRUE(test::ItemOf(*param.ItemNoteDatas[2])->gameObject().activeSelf());
     EXPECT_TRUE(PlayerMgr::Instance()->player->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(carrier().position().x, 0.0f);
     world_.screens.countDown();

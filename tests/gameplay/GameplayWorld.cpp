@@ -1,5 +1,6 @@
 #include "tests/gameplay/GameplayWorld.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -8,12 +9,11 @@
 #include "data/Const.h"
 #include "data/DataManager.h"
 #include "data/GameUtility.h"
-#include "data/OutfitPreload.h"
 #include "data/TableParser.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/Material.h"
 #include "gameplay/ball/PlayerMgr.h"
-#include "gameplay/colour/ColorMgr.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
@@ -46,7 +46,7 @@ constexpr const char* kItems =
     "5002\tn\tItem_Note\t0\t0\t\t0\n5003\ts\tItem_Slider\t0\t0\t\t0\n"
     "5004\ta\tItem_Accent\t0\t0\t\t0\n5005\tb\tItem_Barrier\t0\t0\t\t0\n"
     "5006\tp\tItem_Prism\t0\t0\t\t0\n5007\tw\tItem_Wave\t0\t0\t\t0\n"
-    "5008\tc\tItem_Color\t0\t0\t\t0\n";
+    "5008\tc\tItem_Color\t0\t0\t\t0\n5009\tt\tItem_Twin\t0\t0\t\t0\n";
 
 }  // namespace
 
@@ -114,24 +114,17 @@ GameplayWorld::GameplayWorld(bool firstGame) {
     RegisterGameplayComponents();
     Material::ClearShared();
     engine_ = std::make_unique<Engine>(EngineConfig{content_.contentDir(), content_.dataDir()});
-    DataManager::ResetProcessState();
-    if (!firstGame) DataManager::SetNewHand(1);
-    DataManager::SetOpenSettlementCount(firstGame ? 0 : 1);
-    DataManager::MusicDelayTime();  // the first read stores the first-run delay; then ours
-    DataManager::SetMusicDelayTime(0);
-    ColorMgr::fixedSeed = 7;
+    RoundSetup::StartProfile(firstGame);
+    setup_ = std::make_unique<RoundSetup>(*engine_, /*colourSeed=*/7);
+    setup_->UseChart({});
     IGameScreens::SetCurrent(&screens);
-    ISongResources::SetCurrent(&chart);
-    const RoutineId id = engine_->routines().Start(PreloadOutfitTemplates());
-    for (int i = 0; i < 1000 && engine_->routines().IsRunning(id); ++i)
-        engine_->RunFrame(1.0f / 60.0f);
+    setup_->PreloadOutfits();
     songs_ = TableParser::Parse<SongData>("SongData_Android").value_or(std::vector<SongData>{});
 }
 
 GameplayWorld::~GameplayWorld() {
     IGameScreens::SetCurrent(nullptr);
-    ISongResources::SetCurrent(nullptr);
-    DataManager::mCurrentSong = nullptr;
+    setup_.reset();
     engine_.reset();
 }
 
@@ -140,12 +133,11 @@ bool GameplayWorld::BuildLevel(int songId, const std::vector<Note>& notes) {
 }
 
 bool GameplayWorld::BuildLevel(int songId, const std::string& chartText) {
-    chart.text = chartText;
-    DataManager::mCurrentSong = nullptr;
-    for (SongData& s : songs_)
-        if (s.SongId == songId) DataManager::mCurrentSong = &s;
-    if (!DataManager::mCurrentSong) return false;
-    engine_->scenes().LoadScene("SceneGame");
+    setup_->UseChart(chartText);
+    const auto song = std::find_if(songs_.begin(), songs_.end(),
+                                   [songId](const SongData& s) { return s.SongId == songId; });
+    if (song == songs_.end()) return false;
+    setup_->Enter(*song);
     return RunUntil([this] { return screens.ready || screens.backButton; }, 600) && screens.ready;
 }
 
@@ -160,11 +152,17 @@ void GameplayWorld::Frames(int n, float dt) {
 }
 
 bool GameplayWorld::RunUntil(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        engine_->RunFrame(1.0f / 60.0f);
-    }
-    return done();
+    return setup_->RunUntil(done, static_cast<std::uint64_t>(limit));
+}
+
+IObjRoad* RoadOf(const MusicNoteData& node) {
+    const SceneGame* scene = SceneGame::Instance();
+    return scene ? scene->objects().Road(node) : nullptr;
+}
+
+IObjItem* ItemOf(const MusicNoteData& node) {
+    const SceneGame* scene = SceneGame::Instance();
+    return scene ? scene->objects().Item(node) : nullptr;
 }
 
 void SetX(Transform& t, float x) {

@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "data/SongData.h"
-#include "gameplay/level/ISongResources.h"
 #include "gameplay/round/IGameScreens.h"
+#include "gameplay/round/RoundSetup.h"
 #include "platform/Engine.h"
 #include "tests/support/TestSupport.h"
+
+namespace cadence {
+class IObjItem;
+class IObjRoad;
+class MusicNoteData;
+}  // namespace cadence
 
 namespace cadence::test {
 
@@ -90,13 +96,17 @@ public:
     bool RunUntil(const std::function<bool()>& done, int limit = 20000);
 
     RecordingScreens screens;
-    ChartInMemory chart;
 
 private:
     GameContent content_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<RoundSetup> setup_;
     std::vector<SongData> songs_;
 };
+
+// The object showing `node` as a tile / as an item in the current round, or null.
+IObjRoad* RoadOf(const MusicNoteData& node);
+IObjItem* ItemOf(const MusicNoteData& node);
 
 // Moves `t` sideways to `x`, keeping its height and depth.
 void SetX(Transform& t, float x);

@@ -30,11 +30,11 @@ using test::PutBall;
 using test::SetX;
 
 IObjItem& Item(std::size_t i) {
-    return *SceneGame::Instance()->mParam.ItemNoteDatas.at(i)->itemObj.Get();
+    return *test::ItemOf(*SceneGame::Instance()->mParam.ItemNoteDatas.at(i));
 }
 
 IObjItem& Barrier(std::size_t i) {
-    return *SceneGame::Instance()->mParam.BarrierNoteDatas.at(i)->itemObj.Get();
+    return *test::ItemOf(*SceneGame::Instance()->mParam.BarrierNoteDatas.at(i));
 }
 
 TEST(ItemTest, ItemsAndBarriersJudgeTheBallsLateralDistance) {
@@ -255,8 +255,8 @@ TEST(ItemTest, FirstGameArrowsOverTheFirstTenItems) {
     EXPECT_EQ(DataManager::ArrowIndex, 7);
     DataManager::ArrowIndex = 9;
     const NoteList& items = SceneGame::Instance()->mParam.ItemNoteDatas;
-    items[7]->CreateItem(false);
-    items[8]->CreateItem(false);
+    SceneGame::Instance()->objects().CreateItem(*items[7], false);
+    SceneGame::Instance()->objects().CreateItem(*items[8], false);
     EXPECT_TRUE(arrow(7));
     EXPECT_FALSE(arrow(8));
     DataManager::ArrowIndex = 0;
@@ -269,6 +269,7 @@ TEST(ItemTest, TwinBallSplitsOnceAndTheClockRunsOncePerFrame) {
     PutBall(0.8f);
     GameObject* trigger = ObjectPool::Current().Spawn("Game/Trigger/TwinBall", nullptr);
     ASSERT_NE(trigger, nullptr);
+    IObjGame::JoinRound(*trigger, *SceneGame::Instance());
     trigger->transform().SetPosition({0.0f, 0.0f, 5.0f});
     auto* split = trigger->GetComponent<TriggerChangTwoBall>();
     ASSERT_TRUE(world.RunUntil([&] { return split->isHit; }));
@@ -302,6 +303,23 @@ TEST(ItemTest, TwinBallSplitsOnceAndTheClockRunsOncePerFrame) {
     GameObject::Destroy(trigger);
     world.Frames(1);
     EXPECT_FALSE(InputManager::Instance()->dragHandler2);
+}
+
+TEST(ItemTest, AChartRowWithTheTwinItemSplitsTheBallAsItIsCollected) {
+    // The item template carries the split trigger: a chart places it like any gem.
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(
+        1, std::vector<Note>{
+               {256, 2000, 0, 2}, {256, 3000, 0, 2}, {256, 3000, 0, 9}, {256, 4000, 0, 2}}));
+    world.Start();
+    auto* item = dynamic_cast<ObjItem*>(&Item(0));
+    ASSERT_NE(item, nullptr);
+    auto* split = item->gameObject().GetComponent<TriggerChangTwoBall>();
+    ASSERT_NE(split, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return !item->gameObject().activeSelf(); }));
+    EXPECT_TRUE(split->isHit);  // the trigger reaches the ball before the item is judged
+    EXPECT_NE(GameObject::Find("TwinPlayer"), nullptr);
+    EXPECT_TRUE(SceneObjMgr::Instance()->isCenter);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using test::SetX;
 
 ObjRoadCube& Tile(std::size_t i) {
     return dynamic_cast<ObjRoadCube&>(
-        *SceneGame::Instance()->mParam.RoadLoadNoteDatas.at(i)->roadObj.Get());
+        *test::RoadOf(*SceneGame::Instance()->mParam.RoadLoadNoteDatas.at(i)));
 }
 
 // Tile 0 alone, tile 1 with one side tile, tile 2 with two.
@@ -38,7 +38,7 @@ TEST(LandingTest, LateralRangeOfTiles) {
     ObjRoadCube& triple = Tile(2);
     SetX(single.transform(), 0.5f);
     SetX(pair.transform(), 0.0f);
-    SetX(pair.nodeData->cubeList[0]->roadObj->transform(), 1.13f);
+    SetX(test::RoadOf(*pair.nodeData->cubeList[0])->transform(), 1.13f);
     struct Case {
         ObjRoadCube* tile;
         float ball;
@@ -55,7 +55,7 @@ TEST(LandingTest, LateralRangeOfTiles) {
             << "tile " << c.tile->nodeData->Index << " ball " << c.ball;
     }
     // The pair slides together: the side tile is a child of the main one.
-    EXPECT_EQ(pair.nodeData->cubeList[0]->roadObj->gameObject().parent(), &pair.gameObject());
+    EXPECT_EQ(test::RoadOf(*pair.nodeData->cubeList[0])->gameObject().parent(), &pair.gameObject());
 }
 
 TEST(LandingTest, JudgementPerfectOrDeath) {
@@ -91,7 +91,7 @@ TEST(LandingTest, LandingEffectMarksTheTileUnderTheBall) {
     world.Start();
     ObjRoadCube& pair = Tile(1);
     const float main = pair.transform().position().x;
-    const float side = pair.nodeData->cubeList[0]->roadObj->transform().position().x;
+    const float side = test::RoadOf(*pair.nodeData->cubeList[0])->transform().position().x;
     MusicNoteData shortTakeOff;
     MusicNoteData longTakeOff;
     longTakeOff.EndTime = 3;
@@ -138,7 +138,7 @@ TEST(LandingTest, SlidingPairStaysOnTheRoad) {
         ASSERT_TRUE(world.BuildLevel(
             1, std::vector<Note>{{256, 6000, 0, 7}, {sideLine, 6000, 0, 2}, {256, 12000, 0, 2}}));
         ObjRoadCube& tile = Tile(0);
-        const Transform& side = tile.nodeData->cubeList.at(0)->roadObj->transform();
+        const Transform& side = test::RoadOf(*tile.nodeData->cubeList.at(0))->transform();
         world.Start();
         float lowest = 0;
         float highest = 0;
@@ -164,7 +164,7 @@ TEST(LandingTest, LongRoadHolderShowsAfterAThemeChange) {
     test::GameplayWorld world;
     ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}, {256, 9000, 0, 2}}));
     auto* road = dynamic_cast<ObjRoadLength*>(
-        SceneGame::Instance()->mParam.RoadLengthNoteDatas.at(0)->roadObj.Get());
+        test::RoadOf(*SceneGame::Instance()->mParam.RoadLengthNoteDatas.at(0)));
     ASSERT_NE(road, nullptr);
     GameObject* holder = road->音浪父节点.Get();
     ASSERT_NE(holder, nullptr);

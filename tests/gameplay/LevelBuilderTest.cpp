@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "gameplay/chart/LevelBuilder.h"
 #include "gameplay/level/LevelDump.h"
-#include "gameplay/level/SceneGame.h"
 #include "tests/gameplay/GameplayWorld.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,13 +13,13 @@ namespace {
 using test::Note;
 
 struct Level {
-    IScene::SceneParam param;
+    LevelNodes param;
     NoteList nodes;
 };
 
 Level Build(const std::vector<Note>& notes) {
     Level level;
-    auto nodes = SceneGame::BuildNodes(test::ChartText(notes), "chart", level.param);
+    auto nodes = LevelBuilder::BuildNodes(test::ChartText(notes), "chart", level.param);
     if (nodes) level.nodes = std::move(*nodes);
     return level;
 }
@@ -54,7 +54,7 @@ TEST(LevelBuilderTest, RowsAreSortedIntoTheFourLists) {
     EXPECT_EQ(Indices(level.param.RoadLengthNoteDatas), (std::vector<int>{0, 3}));
     EXPECT_EQ(Indices(level.param.ItemNoteDatas), (std::vector<int>{2, 6, 8}));
     EXPECT_EQ(Indices(level.param.BarrierNoteDatas), (std::vector<int>{4}));
-    EXPECT_EQ(MusicNoteData::RoadLastIndex, 3);
+    EXPECT_EQ(level.param.RoadLastIndex, 3);
     // The long note's take-off tile is a node of its own; the row itself is the long road.
     EXPECT_NE(level.param.RoadLoadNoteDatas[1], level.nodes[3]);
     EXPECT_EQ(level.param.RoadLoadNoteDatas[1]->eType, EType::RoadCube);
@@ -184,12 +184,43 @@ TEST(LevelBuilderTest, InitRunsOnce) {
     EXPECT_TRUE(node.cubeList.empty());
 }
 
+// The gameplay keeps the object showing a node under its slot, so two nodes sharing one would
+// show one object for both: every node made, copies and side tiles included, has its own.
+TEST(LevelBuilderTest, EveryNodeHasASlotOfItsOwn) {
+    const Level level = Build({{200, 1000, 0, 2},
+                               {312, 1000, 0, 2},
+                               {356, 2000, 3000, 2},
+                               {256, 2000, 0, 2},
+                               {300, 2500, 0, 0},
+                               {256, 4000, 0, 5},
+                               {256, 5000, 6000, 2}});
+    std::vector<const MusicNoteData*> nodes;
+    for (const NoteList* list : {&level.nodes, &level.param.RoadLoadNoteDatas}) {
+        for (const auto& node : *list) {
+            nodes.push_back(node.get());
+            for (const auto& side : node->cubeList)
+                nodes.push_back(side.get());
+        }
+    }
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    std::vector<int> slots;
+    for (const MusicNoteData* node : nodes)
+        slots.push_back(node->Slot);
+    std::sort(slots.begin(), slots.end());
+    std::vector<int> expected(nodes.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = static_cast<int>(i);
+    EXPECT_EQ(slots, expected);
+    EXPECT_EQ(level.param.SlotCount, static_cast<int>(nodes.size()));
+}
+
 TEST(LevelBuilderTest, BadChartsAreReported) {
     test::LogCapture log;
-    IScene::SceneParam param;
-    EXPECT_FALSE(SceneGame::BuildNodes("caption\nLine\tStartTime\n", "empty", param));
+    LevelNodes param;
+    EXPECT_FALSE(LevelBuilder::BuildNodes("caption\nLine\tStartTime\n", "empty", param));
     EXPECT_TRUE(log.Contains("(GameScene) Note empty Text Parser Error!!!!"));
-    EXPECT_FALSE(SceneGame::BuildNodes("c\nLine\tStartTime\n256\tsoon\n", "bad", param));
+    EXPECT_FALSE(LevelBuilder::BuildNodes("c\nLine\tStartTime\n256\tsoon\n", "bad", param));
     EXPECT_FALSE(LevelDump::FromChart("c\nLine\tStartTime\n256\tsoon\n", "bad"));
 
     // A row earlier than the one before it is reported and kept where it stands.

@@ -10,6 +10,7 @@
 #include "gameplay/items/ObjItemColor.h"
 #include "gameplay/items/ObjItemLength.h"
 #include "gameplay/items/ObjItemZhongYin.h"
+#include "gameplay/level/LevelObjects.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/ObjRoadLength.h"
@@ -28,7 +29,7 @@ using test::Note;
 
 template <class T>
 bool Shows(const MusicNoteData& node) {
-    return node.itemObj && dynamic_cast<const T*>(node.itemObj.Get()) != nullptr;
+    return dynamic_cast<const T*>(test::ItemOf(node)) != nullptr;
 }
 
 // The loading screen's steps, in the order the level build takes them; the outcome also
@@ -153,11 +154,27 @@ TEST(LevelSceneTest, ItemCodesPickTheirTemplates) {
     EXPECT_TRUE(Shows<ObjItem>(*items[0]));
     EXPECT_TRUE(Shows<ObjItemLength>(*items[1]));  // record 5000 with an end: the long item
     EXPECT_TRUE(Shows<ObjItem>(*items[2]));
-    EXPECT_TRUE(items[2]->itemObj->gameObject().GetComponent<LeftRightMove>()->enabled());
+    EXPECT_TRUE(test::ItemOf(*items[2])->gameObject().GetComponent<LeftRightMove>()->enabled());
     EXPECT_TRUE(Shows<ObjItemZhongYin>(*items[3]));  // record 5004
     EXPECT_TRUE(Shows<ObjItemColor>(*items[4]));
     EXPECT_TRUE(Shows<ObjItemBarrier>(*param.BarrierNoteDatas[0]));
-    EXPECT_NEAR(items[0]->itemObj->transform().position().z, 20.0f, 1e-4);
+    EXPECT_NEAR(test::ItemOf(*items[0])->transform().position().z, 20.0f, 1e-4);
+}
+
+// A node the level builder did not make has no place among the level's objects.
+TEST(LevelSceneTest, ANodeFromOutsideTheLevelIsNotShown) {
+    test::GameplayWorld world;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}}));
+    LevelObjects& shown = SceneGame::Instance()->objects();
+    auto stray = std::make_shared<MusicNoteData>();
+    stray->IsHit = 2;
+    test::LogCapture log;
+    EXPECT_EQ(shown.CreatRoad(*stray, true, -1, false), nullptr);
+    shown.CreateItem(*stray, true);
+    EXPECT_EQ(shown.Road(*stray), nullptr);
+    EXPECT_EQ(shown.Item(*stray), nullptr);
+    EXPECT_TRUE(log.Contains("a node outside the level cannot be shown as a tile"));
+    EXPECT_TRUE(log.Contains("a node outside the level cannot be shown as an item"));
 }
 
 TEST(LevelSceneTest, LastLongRoadBringsTheEndRoad) {
@@ -165,7 +182,7 @@ TEST(LevelSceneTest, LastLongRoadBringsTheEndRoad) {
     // No long note: the start road is the last long road, shown at loading.
     ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 1000, 0, 2}, {256, 2000, 0, 2}}));
     const MusicNoteData& start = *SceneGame::Instance()->mParam.RoadLengthNoteDatas[0];
-    auto* road = dynamic_cast<ObjRoadLength*>(start.roadObj.Get());
+    auto* road = dynamic_cast<ObjRoadLength*>(test::RoadOf(start));
     ASSERT_NE(road, nullptr);
     EXPECT_FLOAT_EQ(road->end->transform().localPosition().z, 17.0f * 10 + 1);
     EXPECT_FLOAT_EQ(road->start->transform().localPosition().z, -10.0f);  // guide done

@@ -31,7 +31,7 @@ std::vector<Note> Tiles(int count, int firstMs = 1000, int stepMs = 500) {
 std::vector<int> Shown(const NoteList& list, bool items = false) {
     std::vector<int> shown;
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (items ? static_cast<bool>(list[i]->itemObj) : static_cast<bool>(list[i]->roadObj))
+        if (items ? (test::ItemOf(*list[i]) != nullptr) : (test::RoadOf(*list[i]) != nullptr))
             shown.push_back(static_cast<int>(i));
     return shown;
 }
@@ -75,12 +75,12 @@ TEST(StreamingTest, TilesAtOneTimeInTwoGroupsKeepTheirObjects) {
     ASSERT_EQ(tiles.size(), 4u);
     std::set<const IObjRoad*> sides;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const IObjRoad* road = tiles[i]->roadObj.Get();
+        const IObjRoad* road = test::RoadOf(*tiles[i]);
         ASSERT_NE(road, nullptr) << i;
         EXPECT_FALSE(road->isSon) << i;
         EXPECT_EQ(road->nodeData, tiles[i]) << i;
         for (const auto& side : tiles[i]->cubeList) {
-            const IObjRoad* shown = side->roadObj.Get();
+            const IObjRoad* shown = test::RoadOf(*side);
             ASSERT_NE(shown, nullptr) << i;
             EXPECT_TRUE(shown->isSon) << i;
             EXPECT_TRUE(sides.insert(shown).second) << i;
@@ -119,15 +119,15 @@ TEST(StreamingTest, ItemsAppearThreeSecondsAheadAndAreRecycledFiveBehind) {
     EXPECT_EQ(Shown(items, true), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     world.Start();
     // The eighth item (at 7.5 s) is the first spawned during play: once the clock is past 4.5.
-    ASSERT_TRUE(world.RunUntil([&] { return static_cast<bool>(items[7]->itemObj); }));
+    ASSERT_TRUE(world.RunUntil([&] { return test::ItemOf(*items[7]) != nullptr; }));
     EXPECT_GT(RoadMgr::Instance()->GameTime, 4.5f);
     EXPECT_LT(RoadMgr::Instance()->GameTime, 4.5f + 1.5f / 60);
     // Judged when the clock reaches each; the one five behind goes back to the pool.
     const GameItemLoad& cursor = ItemMgr::Instance()->itemLoad;
     ASSERT_TRUE(world.RunUntil([&] { return cursor.CurrentRoadIndex == 8; }));
     EXPECT_GE(RoadMgr::Instance()->GameTime, items[7]->StartTime);
-    EXPECT_FALSE(items[2]->itemObj);
-    EXPECT_TRUE(items[3]->itemObj);
+    EXPECT_FALSE(test::ItemOf(*items[2]));
+    EXPECT_TRUE(test::ItemOf(*items[3]));
     EXPECT_EQ(GameMgr::Instance()->HitNum, 8);
 }
 
@@ -195,13 +195,13 @@ TEST(StreamingTest, ReviveCentresTheTilesBeforeTheNextLongRoad) {
         ASSERT_EQ(tiles.size(), c.centred.size());
         RoadMgr::Instance()->Revive(*tiles[0]);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
-            const float x = tiles[i]->roadObj->transform().position().x;
+            const float x = test::RoadOf(*tiles[i])->transform().position().x;
             if (c.centred[i])
                 EXPECT_FLOAT_EQ(x, 0.0f) << i;
             else
                 EXPECT_NEAR(x, tiles[i]->TileX(), 1e-5) << i;
         }
-        const auto* slider = tiles[1]->roadObj->gameObject().GetComponent<LeftRightMove>();
+        const auto* slider = test::RoadOf(*tiles[1])->gameObject().GetComponent<LeftRightMove>();
         ASSERT_NE(slider, nullptr);
         EXPECT_FALSE(slider->enabled());
     }

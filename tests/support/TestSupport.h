@@ -26,6 +26,13 @@ private:
 
 void WriteFile(const std::filesystem::path& file, const std::string& text);
 
+// A shell command's exit status (-1 when it did not exit) and its stdout and stderr together.
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+CommandResult RunCommand(const std::string& command);
+
 // An engine over a temporary content folder holding the given resources
 // (relative path under Resources/ -> file text) and a temporary data folder.
 class TestEngine {

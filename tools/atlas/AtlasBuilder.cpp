@@ -32,8 +32,8 @@ AtlasIndex BuildAtlas(const std::string& name, const std::vector<std::filesystem
     for (const auto& input : inputs) {
         const auto [it, added] = files.emplace(input.stem().string(), input);
         if (!added) {
-            throw std::runtime_error("sprite " + it->first + " comes from both " +
-                                     it->second.string() + " and " + input.string());
+            throw std::runtime_error(input.string() + ": sprite " + it->first +
+                                     " also comes from " + it->second.string());
         }
     }
     std::map<std::string, Image> images;
@@ -67,7 +67,7 @@ AtlasIndex BuildAtlas(const std::string& name, const std::vector<std::filesystem
     WriteAtomically(outDir / (name + ".json"), [&](const auto& f) {
         std::ofstream out(f, std::ios::binary | std::ios::trunc);
         out << index.ToJson();
-        if (!out.flush()) throw std::runtime_error("cannot write " + f.string());
+        if (!out.flush()) throw std::runtime_error(f.string() + ": cannot write");
     });
     return index;
 }

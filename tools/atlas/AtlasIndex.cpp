@@ -36,7 +36,7 @@ AtlasIndex AtlasIndex::FromJson(const std::string& text) {
 
 AtlasIndex AtlasIndex::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
+    if (!in) throw std::runtime_error(file.string() + ": cannot read");
     std::ostringstream text;
     text << in.rdbuf();
     try {

@@ -19,8 +19,8 @@ Image Image::Load(const std::filesystem::path& file) {
     std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &w, &h, &channels, 4),
                                                    stbi_image_free);
     if (!data) {
-        throw std::runtime_error("cannot read image " + file.string() + ": " +
-                                 stbi_failure_reason());
+        throw std::runtime_error(file.string() +
+                                 ": cannot read the image: " + stbi_failure_reason());
     }
     Image image(w, h);
     std::memcpy(image.pixels_.data(), data.get(), image.pixels_.size());
@@ -32,7 +32,7 @@ void Image::Save(const std::filesystem::path& file) const {
     stbi_write_png_compression_level = 9;
     if (width_ <= 0 || height_ <= 0 ||
         !stbi_write_png(file.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
-        throw std::runtime_error("cannot write image " + file.string());
+        throw std::runtime_error(file.string() + ": cannot write the image");
     }
 }
 

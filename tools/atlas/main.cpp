@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             MakeContactSheet(indexes, sheetOptions).Save(sheetOut);
         }
     } catch (const std::exception& e) {
-        std::cerr << "cadence_atlas: " << e.what() << "\n";
+        std::cerr << e.what() << "\n";  // each names its file first
         return 1;
     }
     return 0;

@@ -102,8 +102,12 @@ struct Demand {
 class Inspection {
 public:
     Inspection(const std::vector<MusicNoteData>& rows, const std::set<int>& itemCodes,
-               const PlayLimits& limits)
-        : rows_(rows), itemCodes_(itemCodes), limits_(limits), road_(LayRoad(rows)) {}
+               const PlayLimits& limits, std::optional<int> splitItem)
+        : rows_(rows),
+          itemCodes_(itemCodes),
+          limits_(limits),
+          road_(LayRoad(rows)),
+          pauses_(Pauses(rows, limits, splitItem)) {}
 
     ChartChecker::Report Run() {
         CheckRows();
@@ -218,6 +222,26 @@ private:
                 std::min(Geo::kWall, demand.span.hi - keep)};
     }
 
+    // Steering is off for a pause at every split.
+    static std::vector<Span> Pauses(const std::vector<MusicNoteData>& rows,
+                                    const PlayLimits& limits, std::optional<int> splitItem) {
+        std::vector<Span> pauses;
+        for (const MusicNoteData& row : rows) {
+            if (!splitItem || row.IsHit != *splitItem) continue;
+            const double at = Seconds(row.StartTime);
+            pauses.push_back({at - limits.splitEarly, at + limits.splitPause + kFrame});
+        }
+        return pauses;
+    }
+
+    // How long of `from` to `to` the ball can be steered.
+    double Steerable(double from, double to) const {
+        double time = std::max(0.0, to - from);
+        for (const Span& pause : pauses_)
+            time -= std::max(0.0, std::min(to, pause.hi) - std::max(from, pause.lo));
+        return std::max(0.0, time);
+    }
+
     void CheckReach() {
         const std::vector<Demand> demands = Demands();
         std::vector<double> moments;
@@ -234,8 +258,7 @@ private:
         std::vector<const Demand*> holding;
         std::size_t next = 0;
         for (const double moment : moments) {
-            reach.Grow(limits_.fingerSpeed * std::max(0.0, moment - previous), -Geo::kWall,
-                       Geo::kWall);
+            reach.Grow(limits_.fingerSpeed * Steerable(previous, moment), -Geo::kWall, Geo::kWall);
             for (const Demand* demand : holding) {
                 const Span inside = Inside(*demand);
                 reach.Intersect(inside.lo, inside.hi);
@@ -325,6 +348,7 @@ private:
     const std::set<int>& itemCodes_;
     const PlayLimits& limits_;
     const std::vector<RoadTile> road_;
+    const std::vector<Span> pauses_;
     std::vector<double> jumps_;
     ChartChecker::Report result_;
 };
@@ -332,8 +356,9 @@ private:
 }  // namespace
 
 ChartChecker::Report ChartChecker::Check(const std::vector<MusicNoteData>& rows,
-                                         const std::set<int>& itemCodes, const PlayLimits& limits) {
-    return Inspection(rows, itemCodes, limits).Run();
+                                         const std::set<int>& itemCodes, const PlayLimits& limits,
+                                         std::optional<int> splitItem) {
+    return Inspection(rows, itemCodes, limits, splitItem).Run();
 }
 
 std::string ChartChecker::FormatTime(float ms) {

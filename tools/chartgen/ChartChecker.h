@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace cadence::chartgen {
 // Decides whether a chart can be played perfectly: every tile landed, every item collected,
 // no barrier touched. It lays the rows out as the level builder does (tiles, long roads, side
 // tiles, items, barriers, in chart order) and follows the set of lateral positions the ball
-// can be at, moving no faster than a finger can steer it.
+// can be at, moving no faster than a finger can steer it, and not at all while the twin ball
+// splits off.
 class ChartChecker {
 public:
     enum class Reason {
@@ -58,9 +60,11 @@ public:
         bool Playable() const { return issues.empty(); }
     };
 
-    // `itemCodes`: the IsHit codes the item table has a record for (record id - 5000).
+    // `itemCodes`: the IsHit codes the item table has a record for (record id - 5000);
+    // `splitItem`: the code of the twin-ball split, if the table has one.
     static Report Check(const std::vector<MusicNoteData>& rows, const std::set<int>& itemCodes,
-                        const PlayLimits& limits = PlayLimits{});
+                        const PlayLimits& limits = PlayLimits{},
+                        std::optional<int> splitItem = std::nullopt);
 
     // "12345 ms" for messages.
     static std::string FormatTime(float ms);

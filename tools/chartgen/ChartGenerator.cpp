@@ -9,6 +9,7 @@
 #include "tools/chartgen/ItemPlanner.h"
 #include "tools/chartgen/LateralPlanner.h"
 #include "tools/chartgen/RoadGeometry.h"
+#include "tools/chartgen/SongEnergy.h"
 #include "tools/chartgen/TilePlanner.h"
 
 namespace cadence::chartgen {
@@ -88,8 +89,8 @@ std::vector<MusicNoteData> ChartGenerator::Generate(const SongEvents& song,
 
     TilePlanner::Span span;
     span.first = song.Samples(limits.leadIn);
-    // Leave the last second of the music without a take-off.
-    span.last = std::min(song.lengthSamples, song.beats.back().sample) - song.Samples(1.0);
+    // At least the last second of the music without a take-off.
+    span.last = SongEnergy::ChartEnd(song, song.Samples(1.0));
     // A little above the shortest jump, so rounding to whole milliseconds cannot undercut it.
     span.gap = std::max(
         {song.Samples(profile.tileGapSeconds),

@@ -34,6 +34,7 @@ struct ChartPlan {
         float velocity = 0;
         Source source = Source::Hat;
         bool accent = false;  // a strong melody note
+        bool split = false;   // splits off the twin ball: the line holds still after it
         double x = 0;
     };
 

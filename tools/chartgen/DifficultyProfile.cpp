@@ -16,12 +16,18 @@ double Pick(int d, const std::array<double, 4>& values) {
 DifficultyProfile DifficultyProfile::For(int difficulty) {
     const int d = std::clamp(difficulty, 0, 3);
     DifficultyProfile p;
-    p.tileGapBeats = d == 0 ? 1.0 : 0.5;
+    p.tileGapBeats = Pick(d, {1.0, 0.6, 0.5, 0.5});
     p.tileGapSeconds = Pick(d, {0.5, 0.3, 0.28, 0.26});
     p.offBeatDrums = d >= 1;
-    p.offBeatMelody = d >= 2;
-    p.offBeatArp = d >= 3;
+    p.offBeatMelody = d >= 1;
     p.weakBeatsNeedDrum = d == 0;
+    p.tilePrice = Pick(d, {3.5, 3.5, 2.5, 2.0});
+    p.calmTilePrice = Pick(d, {5.0, 5.0, 5.0, 5.0});
+    p.airCost = Pick(d, {3.0, 3.0, 3.0, 3.0});
+    p.varietyBonus = Pick(d, {0.0, 3.5, 3.5, 3.5});
+    p.syncopationBonus = Pick(d, {0.0, 2.0, 3.0, 4.0});
+    p.fillBonus = Pick(d, {0.0, 6.0, 8.0, 8.0});
+    p.fillBars = d >= 2 ? 2 : 4;
     p.longNoteChance = Pick(d, {0.5, 0.45, 0.4, 0.35});
     p.pairChance = Pick(d, {0.5, 0.6, 0.7, 0.8});
     p.slideChance = Pick(d, {0.04, 0.08, 0.12, 0.16});
@@ -32,6 +38,7 @@ DifficultyProfile DifficultyProfile::For(int difficulty) {
     p.itemJitter = Pick(d, {0.1, 0.15, 0.2, 0.25});
     p.slideItemChance = Pick(d, {0.05, 0.1, 0.15, 0.2});
     p.longItemChance = Pick(d, {0.3, 0.35, 0.4, 0.45});
+    p.twinSplit = d >= 2;
     p.barrierChance = Pick(d, {0.05, 0.08, 0.12, 0.2});
     p.barrierGapSeconds = Pick(d, {6.0, 4.0, 3.0, 2.0});
     p.gateChance = Pick(d, {0.0, 0.0, 0.25, 0.4});

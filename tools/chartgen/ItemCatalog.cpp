@@ -12,6 +12,7 @@ ItemCatalog ItemCatalog::FromRecords(const std::vector<ActorData>& records) {
         if (record.Model == "Item_Coin") catalog.coin = code;
         if (record.Model == "Item_Accent") catalog.accent = code;
         if (record.Model == "Item_Color") catalog.colour = code;
+        if (record.Model == "Item_Twin") catalog.twin = code;
     }
     return catalog;
 }

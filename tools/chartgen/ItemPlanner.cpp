@@ -5,6 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "tools/chartgen/LateralPlanner.h"
+#include "tools/chartgen/SongEnergy.h"
+
 namespace cadence::chartgen {
 namespace {
 
@@ -62,6 +65,7 @@ public:
         ChooseLongItems();
         ChoosePointItems();
         AssignKinds();
+        if (catalog_.twin && profile_.twinSplit) ChooseSplit();
         ChooseBarriers();
         std::vector<Item> items = longItems_;
         items.insert(items.end(), pointItems_.begin(), pointItems_.end());
@@ -203,6 +207,51 @@ private:
         }
         for (const auto& [phrase, item] : coins)
             item->code = *catalog_.coin;
+    }
+
+    // The twin ball splits off on the first single landing of a section where the song
+    // lifts: the drop after a breakdown, the biggest lift first. The line holds still while
+    // steering pauses, so every tile there is a single one that does not slide: the ball
+    // has exactly one place to be.
+    void ChooseSplit() {
+        const SongEnergy energy(song_);
+        const std::vector<double>& levels = energy.Levels();
+        std::vector<std::pair<double, std::size_t>> lifts;
+        for (std::size_t i = 1; i < levels.size(); ++i)
+            if (levels[i] > levels[i - 1]) lifts.push_back({levels[i] - levels[i - 1], i});
+        std::stable_sort(lifts.begin(), lifts.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [lift, section] : lifts)
+            if (SplitAt(song_.sections[section].sample)) return;
+    }
+
+    bool SplitAt(std::int64_t sectionStart) {
+        std::vector<ChartPlan::Tile>& tiles = plan_.tiles;
+        const auto tile = std::find_if(tiles.begin(), tiles.end(), [&](const ChartPlan::Tile& t) {
+            return t.sample >= sectionStart && t.landed && t.endSample == 0 && t.sides == 0;
+        });
+        if (tile == tiles.end() || std::next(tile) == tiles.end()) return false;
+        const std::int64_t at = tile->sample;
+        const std::int64_t hold = song_.Samples(LateralPlanner::kSplitHoldSeconds);
+        if (Touches(longSpans_, at - itemGap_, at + hold)) return false;
+        for (auto held = tile; held != tiles.end(); ++held) {
+            if (held->code == ChartPlan::kSlidingTile) held->code = ChartPlan::kTile;
+            held->sides = 0;
+            if (held->sample >= at + hold) break;
+        }
+        std::erase_if(pointItems_, [&](const Item& item) {
+            return item.sample > at - itemGap_ && item.sample < at + itemGap_;
+        });
+        Item split;
+        split.sample = at;
+        split.code = *catalog_.twin;
+        split.velocity = tile->velocity;
+        split.split = true;
+        pointItems_.insert(
+            std::lower_bound(pointItems_.begin(), pointItems_.end(), split,
+                             [](const Item& a, const Item& b) { return a.sample < b.sample; }),
+            split);
+        return true;
     }
 
     void ChooseBarriers() {

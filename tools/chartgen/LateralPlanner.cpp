@@ -91,21 +91,32 @@ int NearestLaneLine(double x) {
     return Geo::kCentreLine + static_cast<int>(lane) * Geo::kLaneLines;
 }
 
-// Where a ridden long gem holds the line: from the tile before it starts up to the first
-// tile at or after its end.
+// Where an item holds the line: a ridden long gem from the tile before it starts up to the
+// first tile at or after its end, within kRideWander; the twin-ball split likewise over the
+// pause in steering, exactly, so that nothing asks the ball to move while it cannot.
 struct Ride {
     std::ptrdiff_t anchor = -1;  // tile index, -1 for the start road
     std::size_t until = 0;
+    double wander = 0;
 };
 
-std::vector<Ride> Rides(const std::vector<Tile>& tiles, const std::vector<ChartPlan::Item>& items) {
+bool HoldsLine(const ChartPlan::Item& item) {
+    return item.endSample != 0 || item.split;
+}
+
+std::vector<Ride> Rides(const SongEvents& song, const std::vector<Tile>& tiles,
+                        const std::vector<ChartPlan::Item>& items) {
     std::vector<Ride> rides;
     for (const ChartPlan::Item& item : items) {
-        if (item.endSample == 0) continue;
+        if (!HoldsLine(item)) continue;
+        const std::int64_t end = item.split
+                                     ? item.sample + song.Samples(LateralPlanner::kSplitHoldSeconds)
+                                     : item.endSample;
         Ride ride;
+        ride.wander = item.split ? 0.0 : LateralPlanner::kRideWander;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             if (tiles[i].sample <= item.sample) ride.anchor = static_cast<std::ptrdiff_t>(i);
-            if (tiles[i].sample >= item.endSample) {
+            if (tiles[i].sample >= end) {
                 ride.until = i;
                 break;
             }
@@ -131,8 +142,8 @@ void PlaceTiles(const SongEvents& song, const DifficultyProfile& profile, ChartR
         for (const Ride& ride : rides) {
             if (static_cast<std::ptrdiff_t>(i) <= ride.anchor || i > ride.until) continue;
             const double held = ride.anchor < 0 ? 0.0 : tiles[ride.anchor].ball;
-            lo = std::max(lo, held - LateralPlanner::kRideWander);
-            hi = std::min(hi, held + LateralPlanner::kRideWander);
+            lo = std::max(lo, held - ride.wander);
+            hi = std::min(hi, held + ride.wander);
         }
         // The ball starts on the road centre; from there it moves no faster than the design
         // speed and never more than one step per jump.
@@ -154,18 +165,27 @@ void PlaceTiles(const SongEvents& song, const DifficultyProfile& profile, ChartR
 
 void LateralPlanner::Place(const SongEvents& song, const DifficultyProfile& profile,
                            ChartRandom& random, ChartPlan& plan) {
-    const std::vector<Ride> rides = Rides(plan.tiles, plan.items);
+    const std::vector<Ride> rides = Rides(song, plan.tiles, plan.items);
     PlaceTiles(song, profile, random, rides, plan.tiles);
     const BallLine line(plan.tiles);
     std::size_t ride = 0;
+    std::vector<const Ride*> splits;
     for (ChartPlan::Item& item : plan.items) {
-        if (item.endSample != 0) {
-            const std::ptrdiff_t anchor = rides[ride++].anchor;
-            item.x = anchor < 0 ? 0.0 : plan.tiles[anchor].ball;
+        if (HoldsLine(item)) {
+            const Ride& held = rides[ride++];
+            item.x = held.anchor < 0 ? 0.0 : plan.tiles[held.anchor].ball;
+            if (item.split) splits.push_back(&held);
             continue;
         }
         const double jitter = random.Between(-profile.itemJitter, profile.itemJitter);
         item.x = std::clamp(line.At(item.sample) + jitter, -Geo::kTileRange, Geo::kTileRange);
+    }
+    // Gems during a split sit on the held line itself.
+    for (const Ride* split : splits) {
+        const Tile& from = plan.tiles[static_cast<std::size_t>(split->anchor)];
+        for (ChartPlan::Item& item : plan.items)
+            if (item.sample > from.sample && item.sample <= plan.tiles[split->until].sample)
+                item.x = from.ball;
     }
     for (ChartPlan::Barrier& barrier : plan.barriers) {
         const double ball = line.At(barrier.sample);

@@ -59,8 +59,11 @@ SongEvents Read(const Json& json) {
     song.bpm = json.at("bpm").get<double>();
     song.sampleRate = json.at("sampleRate").get<int>();
     song.beatsPerBar = json.at("beatsPerBar").get<int>();
-    if (song.sampleRate <= 0 || !(song.bpm > 0) || song.beatsPerBar <= 0)
-        throw std::runtime_error("sampleRate, bpm and beatsPerBar must be positive");
+    if (song.sampleRate <= 0 || song.beatsPerBar <= 0)
+        throw std::runtime_error("sampleRate and beatsPerBar must be positive");
+    // The synthesizer's own tempo range, with room either side.
+    if (!(song.bpm >= 20.0 && song.bpm <= 400.0))
+        throw std::runtime_error("bpm " + json.at("bpm").dump() + " is not in 20..400");
     song.lengthSamples = song.Samples(json.at("length").get<double>());
     for (const Json& section : json.at("sections"))
         song.sections.push_back({section.at("name").get<std::string>(),

@@ -10,9 +10,10 @@
 
 namespace cadence::chartgen {
 
-// Chooses when the ball takes off: tiles on the song's beats and drum hits, long notes on
-// held notes, side tiles on chord changes, sliding tiles, and a colour-change tile before
-// every new section. Tiles start at `first` and end by `last` (samples).
+// Chooses when the ball takes off: tiles on the song's drum hits, melody and beats (off the
+// beat from Normal up), sparse in calm sections and dense in drops, long notes on held notes
+// (always in calm passages), side tiles on chord changes, sliding tiles, and a colour-change
+// tile before every new section. Tiles start at `first` and end on `last` (samples).
 class TilePlanner {
 public:
     struct Span {

@@ -94,7 +94,8 @@ Song FindSong(const std::vector<SongData>& songs, const std::string& name,
 // Checks the rows, prints the summary and the problems; true when the chart is playable.
 bool Report(const Song& song, const std::vector<MusicNoteData>& rows, const ItemCatalog& catalog,
             bool summary) {
-    const ChartChecker::Report report = ChartChecker::Check(rows, catalog.codes, song.limits);
+    const ChartChecker::Report report =
+        ChartChecker::Check(rows, catalog.codes, song.limits, catalog.twin);
     if (summary) std::cout << Summary(song.name, song.params, report.stats) << '\n';
     for (const ChartChecker::Issue& issue : report.issues)
         std::cerr << song.name << ": " << ChartChecker::FormatTime(issue.time) << ": "
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     try {
         return Run(options);
     } catch (const std::exception& error) {
-        std::cerr << "cadence_chartgen: " << error.what() << '\n';
+        std::cerr << error.what() << '\n';  // each names its file first
         return 1;
     }
 }

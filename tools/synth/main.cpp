@@ -4,6 +4,7 @@
 //   cadence_synth song assets/songs/guide_music.song --loop --ogg guide_music.ogg
 //   cadence_synth effect coin --ogg coin.ogg
 //   cadence_synth effects
+//   cadence_synth presets [--keys]
 //   cadence_synth analyse out.mp3 --bpm 100
 #include <CLI/CLI.hpp>
 
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
 #include "tools/synth/analysis/OnsetAnalysis.h"
 #include "tools/synth/dsp/Loudness.h"
 #include "tools/synth/io/AudioFile.h"
@@ -21,6 +21,8 @@
 #include "tools/synth/music/SongParser.h"
 #include "tools/synth/music/SongRenderer.h"
 #include "tools/synth/sfx/SoundEffects.h"
+#include "tools/synth/voices/PatchKeys.h"
+#include "tools/synth/voices/Presets.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ std::uint32_t Serial(const std::string& name) {
     for (unsigned char c : name)
         hash = (hash ^ c) * 16777619u;
     return hash;
+}
+
+// Errors go to stderr as "file[:line]: message", the form editors and CI annotate.
+void Fail(const std::string& where, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", where.c_str(), message.c_str());
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
@@ -59,7 +66,7 @@ struct SongArgs {
 int RenderSong(const SongArgs& args) {
     std::ifstream in(args.file, std::ios::binary);
     if (!in) {
-        Log::Error("cannot read " + args.file);
+        Fail(args.file, "cannot read");
         return 1;
     }
     std::stringstream text;
@@ -68,7 +75,7 @@ int RenderSong(const SongArgs& args) {
     try {
         song = SongParser::Parse(text.str(), args.file);
     } catch (const SongParser::Error& error) {
-        Log::Error(error.what());
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
     SongRenderer::Options options;
@@ -77,16 +84,22 @@ int RenderSong(const SongArgs& args) {
     const SongRenderer::Result result = SongRenderer::Render(song, options);
     const std::string name =
         args.name.empty() ? std::filesystem::path(args.file).stem().string() : args.name;
+    if (!result.audio.AllFinite()) {
+        Fail(args.file, "the mix has samples that are not finite numbers; nothing written");
+        return 1;
+    }
 
     bool ok = true;
     if (!args.mp3.empty()) {
         const std::vector<std::uint8_t> mp3 = AudioFile::EncodeMp3(result.audio, args.kbps);
+        if (mp3.empty()) Fail(args.mp3.front(), "MP3 encoding failed");
         ok = !mp3.empty();
         for (const std::string& path : args.mp3)
             ok = ok && AudioFile::Write(path, mp3);
     }
     if (!args.ogg.empty()) {
         const auto ogg = AudioFile::EncodeOgg(result.audio, 0.5f, song.title, Serial(name));
+        if (ogg.empty()) Fail(args.ogg, "Vorbis encoding failed");
         ok = ok && !ogg.empty() && AudioFile::Write(args.ogg, ogg);
     }
     if (!args.wav.empty())
@@ -109,15 +122,27 @@ int RenderSong(const SongArgs& args) {
 }
 
 int RenderEffect(const std::string& name, const std::string& ogg, const std::string& wav,
-                 const std::string& note) {
+                 const std::string& note, bool measure) {
     const auto audio = SoundEffects::Render(name);
     if (!audio) {
-        Log::Error("unknown effect: " + name);
+        Fail(name, "unknown effect (cadence_synth effects lists them)");
         return 1;
+    }
+    if (measure) {
+        std::printf(
+            "%s: %.2f s, %.1f LUFS (loudest 400 ms), %.1f above %.0f Hz, %.1f in 1-4 kHz, peak "
+            "%.1f dBFS\n",
+            name.c_str(), static_cast<double>(audio->Frames()) / kSampleRate,
+            Loudness::MaxMomentaryLufs(*audio),
+            Loudness::MaxMomentaryLufs(Loudness::Band(*audio, Loudness::kSpeakerLowHz, 0.0)),
+            Loudness::kSpeakerLowHz,
+            Loudness::MaxMomentaryLufs(Loudness::Band(*audio, 1000.0, 4000.0)),
+            Loudness::PeakDbfs(*audio));
     }
     bool ok = true;
     if (!ogg.empty()) {
         const auto bytes = AudioFile::EncodeOgg(*audio, 0.5f, name, Serial(name));
+        if (bytes.empty()) Fail(ogg, "Vorbis encoding failed");
         ok = !bytes.empty() && AudioFile::Write(ogg, bytes);
     }
     if (!wav.empty()) ok = ok && AudioFile::Write(wav, AudioFile::EncodeWav(*audio));
@@ -136,11 +161,41 @@ int RenderEffect(const std::string& name, const std::string& ogg, const std::str
 int Analyse(const std::string& file, double bpm, double swing, int swingUnit) {
     const auto audio = AudioFile::DecodeMp3(file);
     if (!audio) return 1;
-    std::printf("%s: %.1f s, %.1f LUFS, peak %.1f dBFS, first rise at %.4f s\n", file.c_str(),
-                static_cast<double>(audio->Frames()) / kSampleRate,
-                Loudness::IntegratedLufs(*audio), Loudness::PeakDbfs(*audio),
-                static_cast<double>(OnsetAnalysis::FirstRise(*audio, 0.1f)) / kSampleRate);
+    std::printf(
+        "%s: %.1f s, %.2f LUFS, %.2f LUFS above %.0f Hz, peak %.1f dBFS, DC %.4f, "
+        "first rise at %.4f s\n",
+        file.c_str(), static_cast<double>(audio->Frames()) / kSampleRate,
+        Loudness::IntegratedLufs(*audio),
+        Loudness::IntegratedLufs(Loudness::Band(*audio, Loudness::kSpeakerLowHz, 0.0)),
+        Loudness::kSpeakerLowHz, Loudness::PeakDbfs(*audio), audio->Mean(),
+        static_cast<double>(OnsetAnalysis::FirstRise(*audio, 0.1f)) / kSampleRate);
     PrintRhythm(*audio, bpm, swing, swingUnit == 8 ? 2 : 1);
+    return 0;
+}
+
+int ListEffects() {
+    for (const std::string& name : SoundEffects::Names())
+        std::printf("%s\n", name.c_str());
+    return 0;
+}
+
+int RenderEffects(const std::filesystem::path& dir) {
+    for (const std::string& name : SoundEffects::Names())
+        if (RenderEffect(name, (dir / (name + ".ogg")).string(), "", "", false) != 0) return 1;
+    return 0;
+}
+
+int ListPresets() {
+    for (const Presets::Preset& preset : Presets::Builtin().All())
+        std::printf("%s\t%s\t%s\n", preset.name.c_str(), preset.instrument.drum ? "drum" : "tone",
+                    preset.instrument.role.c_str());
+    return 0;
+}
+
+int ListKeys() {
+    for (const PatchKeys::Description& key : PatchKeys::Describe())
+        std::printf("%s\t%s\t%s%s\n", key.name.c_str(), key.appliesTo.c_str(), key.range.c_str(),
+                    key.mixer ? "\tmixer" : "");
     return 0;
 }
 
@@ -168,8 +223,20 @@ int main(int argc, char** argv) {
     effectCommand->add_option("--ogg", effectOgg, "Ogg Vorbis output");
     effectCommand->add_option("--wav", effectWav, "WAV output");
     effectCommand->add_option("--note", effectNote, "JSON note with the calibration beat time");
+    bool measureEffect = false;
+    effectCommand->add_flag("--measure", measureEffect,
+                            "Print its loudness: full band, above 300 Hz and in 1-4 kHz");
 
-    CLI::App* listCommand = app.add_subcommand("effects", "List the effect names");
+    std::string effectsDir;
+    CLI::App* listCommand =
+        app.add_subcommand("effects", "List the game's effects, or render them all");
+    listCommand->add_option("--ogg-dir", effectsDir, "Render each to DIR/<name>.ogg");
+
+    bool listKeys = false;
+    CLI::App* presetsCommand =
+        app.add_subcommand("presets", "List the instrument presets (name, kind, role)");
+    presetsCommand->add_flag("--keys", listKeys,
+                             "List the keys a preset or track line takes, with their ranges");
 
     std::string analyseFile;
     double bpm = 120.0, swing = 0.0;
@@ -182,12 +249,11 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     if (songCommand->parsed()) return RenderSong(song);
-    if (effectCommand->parsed()) return RenderEffect(effectName, effectOgg, effectWav, effectNote);
-    if (listCommand->parsed()) {
-        for (const std::string& name : SoundEffects::Names())
-            std::printf("%s\n", name.c_str());
-        return 0;
-    }
+    if (effectCommand->parsed())
+        return RenderEffect(effectName, effectOgg, effectWav, effectNote, measureEffect);
+    if (listCommand->parsed())
+        return effectsDir.empty() ? ListEffects() : RenderEffects(effectsDir);
+    if (presetsCommand->parsed()) return listKeys ? ListKeys() : ListPresets();
     if (analyseCommand->parsed()) return Analyse(analyseFile, bpm, swing, swingUnit);
     return 1;
 }

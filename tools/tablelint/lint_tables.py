@@ -6,10 +6,14 @@ empty cells at their defaults, and (for the language table) drops empty cells so
 cells slide one column to the left. Mistakes therefore show up as wrong data at run time,
 not as errors. This lint turns them into errors with the file and line.
 
-Usage: lint_tables.py [TABLE_DIR]   (default: assets/tables next to this repository's tools/)
+Usage: lint_tables.py TABLEPACK [TABLE_DIR]   (default: assets/tables of this repository)
+
+TABLEPACK is the built tablepack tool: `tablepack --schemas` gives the columns and types of
+every record table from the game's own records, so the lint keeps no copy of them.
 """
 
 import re
+import subprocess
 import sys
 import unicodedata
 from pathlib import Path
@@ -29,26 +33,28 @@ CODE_KEYS = ["Loading...", "guide_tips1", "guide_tips2", "guide_tips3", "guide_t
              "tap_to_claim", "network_error", "ad_not_ready", "not_enough_coins",
              "not_enough_tickets", "not_enough_diamond", "net_connection_failed"]
 
-ACTOR = [("Id", "int"), ("Name", "text"), ("Model", "text"), ("UnlockType", "int"),
-         ("UnlockNum", "text"), ("Icon", "text"), ("Level", "int")]
-SONG = [("SongId", "int"), ("SortId", "int"), ("Name", "text"), ("Author", "text"),
-        ("CornerLabe", "int"), ("Cover", "text"), ("DifficultyLevel", "int"),
-        ("UnlockType", "int"), ("UnlockNum", "int"), ("Note", "text"), ("Speed", "int"),
-        ("MP3", "text"), ("Recommend", "int"), ("TryStart", "float"), ("TryEnd", "float"),
-        ("Scene", "int")]
 SONG_TABLES = ["SongData_Android", "SongData_Android_a", "SongData_Android_ar",
                "SongData_Android_tw_jp_kr", "SongData_Android_pt", "SongData_Android_ru",
                "SongData_Android_es", "SongData_Android_th", "SongData_Android_vn"]
 REVIEW_TABLE = "SongData_Android_a"
-SCHEMAS = {
-    "Actor": ACTOR, "Road": ACTOR, "Scene": ACTOR, "Item": ACTOR,
-    "RewardDay": [("Id", "int"), ("Type", "int"), ("Value", "int")],
-    "Task": [("Id", "int"), ("TaskType", "int"), ("TaskValue", "int"), ("RewardType", "text"),
-             ("RewardValue", "text")],
-    "Tips": [("ID", "int"), ("Tip", "text")],
-    "Languages": [("Key", "text")] + [(lang, "text") for lang in LANGUAGES],
-    **{name: SONG for name in SONG_TABLES},
-}
+KINDS = {"Int32": "int", "Int64": "int", "Byte": "int", "Single": "float", "Double": "float"}
+SCHEMAS = {}  # filled by load_schemas
+
+
+def load_schemas(tablepack):
+    """Record columns from the game's records; the language table is a grid, not records."""
+    out = subprocess.run([tablepack, "--schemas"], capture_output=True, text=True, check=True).stdout
+    records = {}
+    for line in out.splitlines():
+        name, *fields = line.split("\t")
+        records[name] = [(f.split(":")[0], KINDS.get(f.split(":")[1], "text")) for f in fields]
+    for name in ("Actor", "Road", "Scene", "Item", "RewardDay", "Task", "Tips"):
+        SCHEMAS[name] = records[name]
+    for name in SONG_TABLES:
+        SCHEMAS[name] = records["SongData_"]
+    SCHEMAS["Languages"] = [("Key", "text")] + [(lang, "text") for lang in LANGUAGES]
+
+
 OUTFIT_BASES = {"Actor": 1000, "Road": 2000, "Scene": 3000}
 LOCK_FREE, LOCK_COIN, LOCK_ADV, LOCK_INCLUDED, LOCK_ACTIVITY = 0, 1, 2, 3, 5
 SONG_FREE, SONG_COIN, SONG_INCLUDED = 0, 1, 2
@@ -341,7 +347,10 @@ class Lint:
 
 
 def main():
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "assets" / "tables"
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    load_schemas(sys.argv[1])
+    folder = Path(sys.argv[2]) if len(sys.argv) > 2 else Path(__file__).resolve().parents[2] / "assets" / "tables"
     lint = Lint()
     tables, keys = lint.run(folder)
     for message in lint.errors:

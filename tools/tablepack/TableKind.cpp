@@ -19,6 +19,15 @@ bool Records(std::string_view text, TableError& error) {
     return TableParser::ParseValue<T>(text, &error).has_value();
 }
 
+// "Name<TAB>Field:Type<TAB>..." from the record's own field list.
+template <typename T>
+std::string Schema(std::string_view name) {
+    std::string line(name);
+    for (const TableField<T>& field : T::TableFields())
+        line.append("\t").append(field.name).append(":").append(field.typeName);
+    return line.append("\n");
+}
+
 // The language table is read as a raw grid, never as records.
 bool Grid(std::string_view text, TableError& error) {
     return TableParser::ParseTableValue(text, &error).has_value();
@@ -27,13 +36,18 @@ bool Grid(std::string_view text, TableError& error) {
 struct NamedTable {
     std::string_view name;
     TableKind::Check check;
+    std::string (*schema)(std::string_view name);  // nullptr for a grid
 };
 
+template <typename T>
+constexpr NamedTable Table(std::string_view name) {
+    return {name, Records<T>, Schema<T>};
+}
+
 constexpr NamedTable kTables[] = {
-    {"Actor", Records<ActorData>},         {"Road", Records<ActorData>},
-    {"Scene", Records<ActorData>},         {"Item", Records<ActorData>},
-    {"RewardDay", Records<RewardDayData>}, {"Task", Records<TaskData>},
-    {"Tips", Records<TipsData>},           {"Languages", Grid},
+    Table<ActorData>("Actor"), Table<ActorData>("Road"),          Table<ActorData>("Scene"),
+    Table<ActorData>("Item"),  Table<RewardDayData>("RewardDay"), Table<TaskData>("Task"),
+    Table<TipsData>("Tips"),   {"Languages", Grid, nullptr},
 };
 
 // One song table per market: "SongData_Android", "SongData_Android_ar", ...
@@ -52,6 +66,13 @@ TableKind::Check TableKind::ForTable(std::string_view name) {
 
 bool TableKind::Chart(std::string_view text, TableError& error) {
     return Records<MusicNoteData>(text, error);
+}
+
+std::string TableKind::Schemas() {
+    std::string text;
+    for (const NamedTable& table : kTables)
+        if (table.schema) text += table.schema(table.name);
+    return text + Schema<SongData>(kSongTablePrefix) + Schema<MusicNoteData>("<chart>");
 }
 
 std::string TableKind::KnownNames() {

@@ -19,6 +19,10 @@ public:
 
     // The names ForTable knows, for messages.
     static std::string KnownNames();
+    // The columns of every record table, from the records themselves: one line per table,
+    // "Name<TAB>Field:Type<TAB>...", song tables under "SongData_" and charts under "<chart>".
+    // The table lint reads this instead of keeping its own copy.
+    static std::string Schemas();
 };
 
 }  // namespace cadence

@@ -25,6 +25,7 @@ struct Source {
     fs::path file;
     TableKind::Check check;  // nullptr for a table the game never reads
     fs::path target;
+    bool chart = false;
 };
 
 struct Packed {
@@ -71,7 +72,7 @@ void Collect(const fs::path& dir, bool charts, const fs::path& folder, std::vect
     for (const fs::path& file : *files) {
         const std::string name = file.stem().string();
         const TableKind::Check check = charts ? TableKind::Chart : TableKind::ForTable(name);
-        sources.push_back({file, check, folder / GameUtility::GetBase64Name(name)});
+        sources.push_back({file, check, folder / GameUtility::GetBase64Name(name), charts});
     }
 }
 
@@ -81,6 +82,43 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return std::nullopt;
     return text;
+}
+
+// What the game's parser lets through but a table must not have: a row with fewer cells than
+// the line of names (the game would fill the rest with defaults) and, in a table (not a chart),
+// a key in the first column that an earlier row already used (the game keeps one of them).
+bool RowsAreWhole(std::string_view text, bool keyed, TableError& error) {
+    std::size_t names = 0;
+    int line = 0, nonEmpty = 0;
+    std::map<std::string, int, std::less<>> keys;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view row = text.substr(start, end - start);
+        start = end + 1;
+        ++line;
+        if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+        if (row.empty()) continue;
+        const std::size_t cells =
+            static_cast<std::size_t>(std::count(row.begin(), row.end(), '\t')) + 1;
+        if (++nonEmpty == 2) names = cells;
+        if (nonEmpty <= 2) continue;
+        error.line = line;
+        error.row = nonEmpty;
+        if (cells < names) {
+            error.message = "a row of " + std::to_string(cells) + " cells; the line of names has " +
+                            std::to_string(names);
+            return false;
+        }
+        const std::string_view key = row.substr(0, row.find('\t'));
+        if (const auto [first, added] = keys.emplace(std::string(key), line); keyed && !added) {
+            error.column = 1;
+            error.message = "key " + std::string(key) + " is already used on line " +
+                            std::to_string(first->second);
+            return false;
+        }
+    }
+    return true;
 }
 
 // `packedFrom` maps each asset to the source already packed there: one name in two chart
@@ -105,7 +143,7 @@ std::optional<Packed> Pack(const Source& source, const std::string& key,
         return std::nullopt;
     }
     TableError error;
-    if (!source.check(*text, error)) {
+    if (!source.check(*text, error) || !RowsAreWhole(*text, !source.chart, error)) {
         errors.push_back(Describe(source.file, error));
         return std::nullopt;
     }

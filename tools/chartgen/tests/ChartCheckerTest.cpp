@@ -145,6 +145,20 @@ TEST(ChartCheckerTest, LandingsTheGameNeverJudgesAreFree) {
     EXPECT_TRUE(report.Playable());
 }
 
+TEST(ChartCheckerTest, SteeringPausesWhileTheTwinBallSplitsOff) {
+    // The split (code 9) at x -0.8 keeps the ball left of 0.1; the edge tile needs it at
+    // 0.77 or more: too far while steering is off, easy once it is back on.
+    const std::set<int> codes = {0, 2, 9};
+    const std::vector<Row> soon = {{256, 2000, 0, 2}, {160, 2500, 0, 9}, {488, 2900, 0, 2}};
+    const std::vector<Row> later = {{256, 2000, 0, 2}, {160, 2500, 0, 9}, {488, 3300, 0, 2}};
+    const ChartChecker::Report paused = ChartChecker::Check(Chart(soon), codes, {}, 9);
+    ASSERT_EQ(paused.issues.size(), 1u);
+    EXPECT_EQ(paused.issues[0].reason, Reason::LandingOutOfReach);
+    EXPECT_EQ(paused.issues[0].time, 2900);
+    EXPECT_TRUE(ChartChecker::Check(Chart(soon), codes).Playable());  // a plain gem
+    EXPECT_TRUE(ChartChecker::Check(Chart(later), codes, {}, 9).Playable());
+}
+
 TEST(ChartCheckerTest, SideTilesWidenTheLanding) {
     // Right after riding a gem on the far left, only a landing on the left half is in reach:
     // a right-lane tile alone misses it, its pair with the centre lane reaches it (within

@@ -99,7 +99,7 @@ TEST(ChartGeneratorTest, ChartsArePlayableAtEveryDifficultyWithRoomToSpare) {
                 limits.fingerSpeed = speed;
                 limits.margin = margin;
                 const ChartChecker::Report report =
-                    ChartChecker::Check(rows, Items().codes, limits);
+                    ChartChecker::Check(rows, Items().codes, limits, Items().twin);
                 for (const ChartChecker::Issue& issue : report.issues)
                     ADD_FAILURE() << issue.time << " ms: " << issue.message;
             }
@@ -195,7 +195,7 @@ TEST(ChartGeneratorTest, EveryKindOfNoteTheTablesOfferIsUsed) {
             }
         }
     }
-    for (const int code : {0, 1, 2, 3, 4, 5, 6, 7, 8})
+    for (const int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
         EXPECT_GT(codes[code], 0u) << "IsHit " << code;
     EXPECT_GT(longNotes, 0u);
     EXPECT_GT(pairs, 0u);
@@ -204,17 +204,47 @@ TEST(ChartGeneratorTest, EveryKindOfNoteTheTablesOfferIsUsed) {
     EXPECT_GT(gates, 0u);
 }
 
-TEST(ChartGeneratorTest, DensityAndSpreadRiseWithDifficulty) {
+// Jumps more than 15 % off the chart's most common jump: syncopation, skipped beats,
+// two-beat hops.
+std::size_t OffPulseJumps(const std::vector<MusicNoteData>& chart) {
+    std::vector<std::pair<float, float>> road;  // take-offs: start and end
+    for (const MusicNoteData& row : chart)
+        if (IsRoad(row.IsHit) && (road.empty() || road.back().first != row.StartTime))
+            road.push_back({row.StartTime, row.EndTime});
+    std::vector<double> jumps;
+    for (std::size_t i = 0; i + 1 < road.size(); ++i)
+        jumps.push_back((road[i].second != 0 ? road[i].second : road[i + 1].first) - road[i].first);
+    auto near = [](double a, double b, double share) { return std::abs(a - b) <= share * b; };
+    double common = 0;
+    std::ptrdiff_t most = 0;
+    for (const double jump : jumps) {
+        // Jumps a millisecond apart are the same jump.
+        const auto n = std::count_if(jumps.begin(), jumps.end(),
+                                     [&](double other) { return near(other, jump, 0.01); });
+        if (n > most) {
+            most = n;
+            common = jump;
+        }
+    }
+    return static_cast<std::size_t>(std::count_if(
+        jumps.begin(), jumps.end(), [&](double jump) { return !near(jump, common, 0.15); }));
+}
+
+// Harder charts are busier and wider and break the pulse more often. An off-beat tile takes
+// the place of the beats around it, so the tile count may dip from one step to the next.
+TEST(ChartGeneratorTest, DensitySpreadAndRhythmRiseWithDifficulty) {
     for (const std::string& name : FixtureSongs()) {
         const SongEvents song = Fixture(name);
         std::vector<std::size_t> rows;
         std::vector<std::size_t> tiles;
+        std::vector<std::size_t> offPulse;
         std::vector<int> spread;
         for (int difficulty = 0; difficulty <= 3; ++difficulty) {
             const std::vector<MusicNoteData> chart = Generate(song, difficulty);
             const ChartChecker::Stats stats = ChartChecker::Check(chart, Items().codes).stats;
             rows.push_back(stats.rows);
             tiles.push_back(stats.tiles);
+            offPulse.push_back(OffPulseJumps(chart));
             // How far single tiles stray from the centre (side tiles sit on fixed lanes).
             std::map<float, std::vector<int>> road;
             for (const MusicNoteData& row : chart)
@@ -226,9 +256,11 @@ TEST(ChartGeneratorTest, DensityAndSpreadRiseWithDifficulty) {
         }
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
-        EXPECT_TRUE(std::is_sorted(tiles.begin(), tiles.end()));
+        for (int difficulty = 1; difficulty <= 3; ++difficulty)
+            EXPECT_GT(offPulse[difficulty], offPulse[0]) << difficulty;
+        EXPECT_GE(offPulse[2], offPulse[1]);
         EXPECT_TRUE(std::is_sorted(spread.begin(), spread.end()));
-        EXPECT_GE(rows.back(), rows.front() * 3 / 2);
+        EXPECT_GE(rows.back(), rows.front() * 4 / 3);
         EXPECT_GT(tiles.back(), tiles.front());
     }
 }
@@ -250,7 +282,7 @@ TEST(ChartGeneratorTest, SameEventsGiveTheSameBytes) {
 }
 
 TEST(ChartGeneratorTest, ItemKindsFollowTheItemTable) {
-    // Without coin, accent and colour records the chart uses none of their codes and
+    // Without coin, accent, colour and split records the chart uses none of their codes and
     // stays playable.
     ItemCatalog plain;
     plain.codes = {0, 2, 3, 5, 6, 7};
@@ -263,7 +295,8 @@ TEST(ChartGeneratorTest, ItemKindsFollowTheItemTable) {
     EXPECT_EQ(Items().coin, 1);
     EXPECT_EQ(Items().accent, 4);
     EXPECT_EQ(Items().colour, 8);
-    EXPECT_EQ(Items().codes, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Items().twin, 9);
+    EXPECT_EQ(Items().codes, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST(ChartGeneratorTest, SongRowsAndBrokenEventFilesAreReported) {
@@ -293,6 +326,9 @@ TEST(ChartGeneratorTest, SongRowsAndBrokenEventFilesAreReported) {
         {R"({"name":"x","bpm":100,"sampleRate":44100,"beatsPerBar":4,"length":1,
              "sections":[],"beats":[],"events":[]})",
          "no beats"},
+        {R"({"name":"x","bpm":1e-9,"sampleRate":44100,"beatsPerBar":4,"length":1,
+             "sections":[],"beats":[],"events":[]})",
+         "bpm 1e-09 is not in 20..400"},
     };
     for (const auto& [json, fragment] : broken) {
         SCOPED_TRACE(json);

@@ -62,12 +62,12 @@ TEST(ChartToolTest, FailsOnAnUnplayableChartWithSongTimeAndReason) {
     cadence::test::WriteFile(chart,
                              "caption\nLine\tStartTime\tEndTime\tIsHit\n"
                              "256\t2000\t0\t2\n256\t2500\t0\t2\n256\t2700\t0\t2\n"
-                             "256\t3000\t0\t9\n");
+                             "256\t3000\t0\t10\n");
     const Result result = RunTool("--check " + chart.string());
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output,
               "pixel_rush: 2500 ms: jump of 0.200 s is shorter than the 0.25 s minimum\n"
-              "pixel_rush: 3000 ms: item code 9 has no item record\n");
+              "pixel_rush: 3000 ms: item code 10 has no item record\n");
 }
 
 TEST(ChartToolTest, FailsForASongTheTableDoesNotList) {

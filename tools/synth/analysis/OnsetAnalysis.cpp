@@ -40,6 +40,73 @@ double GridOffset(double sample, double stepFrames, const Groove& groove) {
     return best;
 }
 
+constexpr double kSlowestBpm = 70.0;
+constexpr double kFastestBpm = 190.0;
+
+// Autocorrelation of the mean-removed onset curve at a fractional lag, per overlapping hop.
+double Correlation(const std::vector<double>& curve, double lag) {
+    const std::size_t l = static_cast<std::size_t>(lag);
+    const double frac = lag - static_cast<double>(l);
+    if (l + 1 >= curve.size()) return 0.0;
+    double score = 0.0;
+    for (std::size_t i = 0; i + l + 1 < curve.size(); ++i)
+        score += curve[i] * (curve[i + l] * (1.0 - frac) + curve[i + l + 1] * frac);
+    return score / static_cast<double>(curve.size() - l);
+}
+
+// Mean of the curve along a grid of period `lag` hops from `phase`, each point the strongest
+// within a hop either side.
+double GridMean(const std::vector<double>& curve, double lag, double phase) {
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (double t = phase; t + 1.0 < static_cast<double>(curve.size()); t += lag) {
+        const std::size_t i = static_cast<std::size_t>(std::lround(t));
+        double strongest = curve[i];
+        if (i > 0) strongest = std::max(strongest, curve[i - 1]);
+        if (i + 1 < curve.size()) strongest = std::max(strongest, curve[i + 1]);
+        sum += strongest;
+        ++count;
+    }
+    return count == 0 ? 0.0 : sum / static_cast<double>(count);
+}
+
+// The tempo whose beat, half beat and two beats together correlate best: the half and the
+// double keep a bar-long pattern (two beats) or running eighths (half beats) from winning on
+// their own. A half-time backbeat (snares on the half beats, as strong as the beats, as in
+// drum and bass) then counts its half beats as the beat.
+double EstimateTempo(const std::vector<double>& onsetCurve) {
+    const double hopsPerSecond = static_cast<double>(kSampleRate) / kHop;
+    double mean = 0.0;
+    for (double x : onsetCurve)
+        mean += x;
+    mean /= static_cast<double>(onsetCurve.size());
+    std::vector<double> centred(onsetCurve.size());
+    for (std::size_t i = 0; i < onsetCurve.size(); ++i)
+        centred[i] = onsetCurve[i] - mean;
+
+    double bestScore = -1e300, bpm = kSlowestBpm;
+    for (double candidate = kSlowestBpm; candidate <= kFastestBpm; candidate += 0.25) {
+        const double lag = 60.0 / candidate * hopsPerSecond;
+        const double score = Correlation(centred, lag) + 0.5 * Correlation(centred, 2.0 * lag) +
+                             0.5 * Correlation(centred, 0.5 * lag);
+        if (score > bestScore) {
+            bestScore = score;
+            bpm = candidate;
+        }
+    }
+    if (2.0 * bpm > kFastestBpm) return bpm;
+    const double lag = 60.0 / bpm * hopsPerSecond;
+    double beats = -1.0, phase = 0.0;
+    for (double p = 0.0; p < lag; p += 0.5) {
+        if (const double m = GridMean(onsetCurve, lag, p); m > beats) {
+            beats = m;
+            phase = p;
+        }
+    }
+    const double halfBeats = GridMean(onsetCurve, lag, phase + 0.5 * lag);
+    return halfBeats >= 0.8 * beats ? 2.0 * bpm : bpm;
+}
+
 }  // namespace
 
 std::int64_t OnsetAnalysis::FirstRise(const AudioBuffer& audio, float fraction, std::int64_t from) {
@@ -77,21 +144,7 @@ OnsetAnalysis::Report OnsetAnalysis::Analyse(const AudioBuffer& audio, double bp
         }
     }
 
-    // Tempo: the lag between 70 and 190 BPM with the strongest autocorrelation of the curve.
-    const double hopsPerSecond = static_cast<double>(kSampleRate) / kHop;
-    double bestScore = -1.0;
-    for (double candidate = 70.0; candidate <= 190.0; candidate += 0.25) {
-        const double lag = 60.0 / candidate * hopsPerSecond;
-        const std::size_t l = static_cast<std::size_t>(lag);
-        const double frac = lag - static_cast<double>(l);
-        double score = 0.0;
-        for (std::size_t i = 0; i + l + 1 < curve.size(); ++i)
-            score += curve[i] * (curve[i + l] * (1.0 - frac) + curve[i + l + 1] * frac);
-        if (score > bestScore) {
-            bestScore = score;
-            report.estimatedBpm = candidate;
-        }
-    }
+    report.estimatedBpm = EstimateTempo(curve);
 
     const double stepFrames = 60.0 / bpm / 4.0 * kSampleRate;
     const Groove groove(swing, swingSteps);

@@ -8,9 +8,10 @@
 namespace cadence::synth {
 
 // Measures how steady the rhythm of rendered audio is, from the audio alone: onsets are found
-// as jumps in short-time energy of the differentiated signal (3 ms hops), the tempo as the
-// strongest periodicity of that onset curve, and each onset is compared with the nearest sixteenth
-// of the grid given by the song's tempo.
+// as jumps in short-time energy of the differentiated signal (3 ms hops), the tempo (70 to
+// 190 BPM) as the strongest periodicity of that onset curve at the beat, half beat and two
+// beats, and each onset is compared with the nearest sixteenth of the grid given by the song's
+// tempo.
 class OnsetAnalysis {
 public:
     struct Report {

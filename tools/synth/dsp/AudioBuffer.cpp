@@ -27,4 +27,17 @@ float AudioBuffer::Peak() const {
     return peak;
 }
 
+double AudioBuffer::Mean() const {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < Frames(); ++i)
+        sum += left[i] + right[i];
+    return Frames() == 0 ? 0.0 : sum / (2.0 * static_cast<double>(Frames()));
+}
+
+bool AudioBuffer::AllFinite() const {
+    const auto finite = [](float x) { return std::isfinite(x); };
+    return std::all_of(left.begin(), left.end(), finite) &&
+           std::all_of(right.begin(), right.end(), finite);
+}
+
 }  // namespace cadence::synth

@@ -25,6 +25,10 @@ struct AudioBuffer {
     void MixIn(const AudioBuffer& source, std::size_t offset, float gain = 1.0f);
     void Scale(float gain);
     float Peak() const;
+    // The mean of both channels: the DC offset.
+    double Mean() const;
+    // False when a sample is infinite or NaN, which no encoder can take.
+    bool AllFinite() const;
 };
 
 }  // namespace cadence::synth

@@ -33,6 +33,15 @@ Biquad Biquad::LowPass(double hz, double q) {
     return Biquad((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + a, -2 * c, 1 - a);
 }
 
+Biquad Biquad::LowShelf(double hz, double q, double gainDb) {
+    const auto [c, a] = AnglesFor(hz, q);
+    const double A = std::pow(10.0, gainDb / 40.0);
+    const double s = 2.0 * std::sqrt(A) * a;
+    return Biquad(A * ((A + 1) - (A - 1) * c + s), 2 * A * ((A - 1) - (A + 1) * c),
+                  A * ((A + 1) - (A - 1) * c - s), (A + 1) + (A - 1) * c + s,
+                  -2 * ((A - 1) + (A + 1) * c), (A + 1) + (A - 1) * c - s);
+}
+
 Biquad Biquad::HighShelf(double hz, double q, double gainDb) {
     const auto [c, a] = AnglesFor(hz, q);
     const double A = std::pow(10.0, gainDb / 40.0);

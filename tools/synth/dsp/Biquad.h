@@ -9,6 +9,7 @@ public:
     static Biquad HighPass(double hz, double q);
     static Biquad LowPass(double hz, double q);
     static Biquad HighShelf(double hz, double q, double gainDb);
+    static Biquad LowShelf(double hz, double q, double gainDb);
     // Any section from its coefficients (b over a, normalised by a0 here).
     static Biquad FromCoefficients(double b0, double b1, double b2, double a0, double a1,
                                    double a2);

@@ -11,6 +11,8 @@ public:
         double decay = 0.2;     // s
         double sustain = 1.0;   // level 0..1
         double release = 0.1;   // s
+
+        bool operator==(const Shape&) const = default;
     };
 
     explicit Envelope(const Shape& shape);

@@ -1,9 +1,12 @@
 #include "tools/synth/dsp/Loudness.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/synth/dsp/Biquad.h"
@@ -11,79 +14,88 @@
 namespace cadence::synth {
 namespace {
 
-// The two K-weighting stages designed for any sample rate from their analogue prototypes
-// (bilinear transform); at 48 kHz these give the coefficients of the broadcast standard.
-Biquad KShelf() {
-    const double k = std::tan(std::numbers::pi * 1681.974450955533 / kSampleRate);
-    const double q = 0.7071752369554196;
-    const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
-    const double vb = std::pow(vh, 0.4996667741545416);
-    return Biquad::FromCoefficients(vh + vb * k / q + k * k, 2.0 * (k * k - vh),
-                                    vh - vb * k / q + k * k, 1.0 + k / q + k * k,
-                                    2.0 * (k * k - 1.0), 1.0 - k / q + k * k);
+constexpr double kSilence = -70.0;
+constexpr std::size_t kChunk = 4410;  // frames handed to the meter at a time: 100 ms
+
+using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
+
+Meter MakeMeter(int mode) {
+    Meter meter(ebur128_init(2, kSampleRate, mode),
+                [](ebur128_state* st) { ebur128_destroy(&st); });
+    if (!meter) throw std::runtime_error("libebur128: cannot create a meter");
+    return meter;
 }
 
-Biquad KHighPass() {
-    const double k = std::tan(std::numbers::pi * 38.13547087602444 / kSampleRate);
-    const double q = 0.5003270373238773;
-    const double a0 = 1.0 + k / q + k * k;
-    return Biquad::FromCoefficients(a0, -2.0 * a0, a0, a0, 2.0 * (k * k - 1.0),
-                                    1.0 - k / q + k * k);
-}
-
-std::vector<double> KWeightedSquares(const std::vector<float>& channel) {
-    Biquad shelf = KShelf();
-    Biquad highPass = KHighPass();
-    std::vector<double> squares(channel.size());
-    for (std::size_t i = 0; i < channel.size(); ++i) {
-        const double y = highPass.Process(shelf.Process(channel[i]));
-        squares[i] = y * y;
+// Feeds frames [start, end) of the buffer, interleaved as the meter wants them.
+void Feed(ebur128_state* meter, const AudioBuffer& buffer, std::size_t start, std::size_t end) {
+    std::vector<float> frames(2 * (end - start));
+    for (std::size_t i = start; i < end; ++i) {
+        frames[2 * (i - start)] = buffer.left[i];
+        frames[2 * (i - start) + 1] = buffer.right[i];
     }
-    return squares;
+    ebur128_add_frames_float(meter, frames.data(), end - start);
 }
 
-double ToLufs(double meanSquare) {
-    return -0.691 + 10.0 * std::log10(std::max(meanSquare, 1e-20));
+double ToPower(double lufs) {
+    return std::isfinite(lufs) ? std::pow(10.0, (lufs + 0.691) / 10.0) : 0.0;
 }
 
 }  // namespace
 
 double Loudness::IntegratedLufs(const AudioBuffer& buffer) {
-    const std::vector<double> left = KWeightedSquares(buffer.left);
-    const std::vector<double> right = KWeightedSquares(buffer.right);
-    const std::size_t block = kSampleRate * 4 / 10;
-    const std::size_t hop = block / 4;
-    std::vector<double> blocks;
-    for (std::size_t start = 0; start + block <= buffer.Frames(); start += hop) {
-        double sum = 0.0;
-        for (std::size_t i = start; i < start + block; ++i)
-            sum += left[i] + right[i];
-        const double z = sum / static_cast<double>(block);
-        if (ToLufs(z) > -70.0) blocks.push_back(z);
-    }
-    if (blocks.empty()) return -70.0;
-    double mean = 0.0;
-    for (double z : blocks)
-        mean += z;
-    const double relativeGate = ToLufs(mean / static_cast<double>(blocks.size())) - 10.0;
-    double gatedSum = 0.0;
-    std::size_t gatedCount = 0;
-    for (double z : blocks) {
-        if (ToLufs(z) > relativeGate) {
-            gatedSum += z;
-            ++gatedCount;
-        }
-    }
-    return ToLufs(gatedSum / static_cast<double>(gatedCount));
+    const Meter meter = MakeMeter(EBUR128_MODE_I);
+    for (std::size_t start = 0; start < buffer.Frames(); start += kChunk)
+        Feed(meter.get(), buffer, start, std::min(buffer.Frames(), start + kChunk));
+    double lufs = kSilence;
+    if (ebur128_loudness_global(meter.get(), &lufs) != EBUR128_SUCCESS || !std::isfinite(lufs))
+        return kSilence;
+    return std::max(lufs, kSilence);
 }
 
+double Loudness::MaxMomentaryLufs(const AudioBuffer& buffer) {
+    const Meter meter = MakeMeter(EBUR128_MODE_M);
+    AudioBuffer padded = buffer;
+    padded.Resize(std::max(buffer.Frames(), 4 * kChunk) + 3 * kChunk);
+    double loudest = kSilence;
+    for (std::size_t start = 0; start + kChunk <= padded.Frames(); start += kChunk) {
+        Feed(meter.get(), padded, start, start + kChunk);
+        double lufs = kSilence;
+        if (start + kChunk >= 4 * kChunk &&
+            ebur128_loudness_momentary(meter.get(), &lufs) == EBUR128_SUCCESS &&
+            std::isfinite(lufs))
+            loudest = std::max(loudest, lufs);
+    }
+    return loudest;
+}
+
+AudioBuffer Loudness::Band(const AudioBuffer& buffer, double lowHz, double highHz) {
+    AudioBuffer band = buffer;
+    // Two Butterworth sections on each side: fourth-order Linkwitz-Riley slopes.
+    for (std::vector<float>* channel : {&band.left, &band.right}) {
+        std::vector<Biquad> filters;
+        if (lowHz > 0.0) filters.insert(filters.end(), 2, Biquad::HighPass(lowHz, 0.7071));
+        if (highHz > 0.0) filters.insert(filters.end(), 2, Biquad::LowPass(highHz, 0.7071));
+        for (float& x : *channel)
+            for (Biquad& filter : filters)
+                x = filter.Process(x);
+    }
+    return band;
+}
+
+// Momentary loudness of consecutive 400 ms blocks, averaged as power: the ungated mean.
 double Loudness::KWeightedPower(const AudioBuffer& buffer) {
-    const std::vector<double> left = KWeightedSquares(buffer.left);
-    const std::vector<double> right = KWeightedSquares(buffer.right);
+    const Meter meter = MakeMeter(EBUR128_MODE_M);
+    constexpr std::size_t kBlock = 4 * kChunk;
     double sum = 0.0;
-    for (std::size_t i = 0; i < buffer.Frames(); ++i)
-        sum += left[i] + right[i];
-    return sum / static_cast<double>(std::max<std::size_t>(1, buffer.Frames()));
+    std::size_t blocks = 0;
+    for (std::size_t start = 0; start + kBlock <= buffer.Frames(); start += kBlock) {
+        Feed(meter.get(), buffer, start, start + kBlock);
+        double lufs = 0.0;
+        ebur128_loudness_momentary(meter.get(), &lufs);
+        sum += ToPower(lufs);
+        ++blocks;
+    }
+    return blocks == 0 ? 0.0 : sum / static_cast<double>(blocks);
 }
 
 double Loudness::PeakDbfs(const AudioBuffer& buffer) {

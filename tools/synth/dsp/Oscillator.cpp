@@ -47,8 +47,9 @@ float Oscillator::Next(double hz, double phaseOffset) {
             out = 2.0 * t - 1.0 - PolyBlep(t, dt);
             break;
         case Wave::Square:
-            out =
-                (t < width_ ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(Wrap(t + 1.0 - width_), dt);
+            // Less the pulse's mean (2w - 1), so a narrow pulse carries no DC offset.
+            out = (t < width_ ? 1.0 : -1.0) + PolyBlep(t, dt) -
+                  PolyBlep(Wrap(t + 1.0 - width_), dt) - (2.0 * width_ - 1.0);
             break;
         case Wave::Triangle:
             out = 4.0 * std::fabs(t - 0.5) - 1.0;

@@ -11,7 +11,7 @@ class Oscillator {
 public:
     explicit Oscillator(Wave wave = Wave::Sine, double phase = 0.0);
 
-    // Pulse width of Square, 0.05 to 0.95 (0.5 is a square).
+    // Pulse width of Square, 0.05 to 0.95 (0.5 is a square); any width is centred on zero.
     void SetPulseWidth(double width);
 
     // The next sample at frequency hz, optionally with a phase offset in cycles (for FM).

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/Log.h"
+#include <cstdio>
 
 namespace cadence::synth {
 namespace {
@@ -35,6 +35,7 @@ bool Mono(const AudioBuffer& audio) {
 }  // namespace
 
 std::vector<std::uint8_t> AudioFile::EncodeMp3(const AudioBuffer& audio, int kbps) {
+    if (!audio.AllFinite()) return {};
     std::unique_ptr<lame_global_flags, decltype(&lame_close)> lame(lame_init(), &lame_close);
     if (!lame) return {};
     lame_set_num_channels(lame.get(), 2);
@@ -45,7 +46,6 @@ std::vector<std::uint8_t> AudioFile::EncodeMp3(const AudioBuffer& audio, int kbp
     lame_set_quality(lame.get(), 5);
     lame_set_bWriteVbrTag(lame.get(), 1);
     if (lame_init_params(lame.get()) < 0) {
-        Log::Error("lame: invalid encoder settings");
         return {};
     }
     std::vector<std::uint8_t> out;
@@ -57,7 +57,6 @@ std::vector<std::uint8_t> AudioFile::EncodeMp3(const AudioBuffer& audio, int kbp
             lame.get(), audio.left.data() + start, audio.right.data() + start, count, buffer.data(),
             static_cast<int>(buffer.size()));
         if (written < 0) {
-            Log::Error("lame: encoding failed");
             return {};
         }
         Append(out, buffer.data(), written);
@@ -71,7 +70,6 @@ std::vector<std::uint8_t> AudioFile::EncodeMp3(const AudioBuffer& audio, int kbp
     std::vector<unsigned char> tag(8192);
     const std::size_t tagSize = lame_get_lametag_frame(lame.get(), tag.data(), tag.size());
     if (tagSize == 0 || tagSize > tag.size() || tagSize > out.size()) {
-        Log::Error("lame: no LAME tag frame to write back");
         return {};
     }
     std::memcpy(out.data(), tag.data(), tagSize);
@@ -80,12 +78,12 @@ std::vector<std::uint8_t> AudioFile::EncodeMp3(const AudioBuffer& audio, int kbp
 
 std::vector<std::uint8_t> AudioFile::EncodeOgg(const AudioBuffer& audio, float quality,
                                                const std::string& title, std::uint32_t serial) {
+    if (!audio.AllFinite()) return {};
     const int channels = Mono(audio) ? 1 : 2;
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, kSampleRate, quality) != 0) {
         vorbis_info_clear(&info);
-        Log::Error("vorbis: invalid encoder settings");
         return {};
     }
     vorbis_comment comment;
@@ -188,7 +186,7 @@ std::optional<AudioBuffer> AudioFile::DecodeMp3(const std::filesystem::path& fil
     mpg123_format_none(handle.get());
     mpg123_format(handle.get(), kSampleRate, MPG123_STEREO, MPG123_ENC_FLOAT_32);
     if (mpg123_open(handle.get(), file.c_str()) != MPG123_OK) {
-        Log::Error("mpg123: cannot open " + file.string());
+        std::fprintf(stderr, "%s: cannot open as MP3\n", file.c_str());
         return std::nullopt;
     }
     AudioBuffer audio;
@@ -203,12 +201,17 @@ std::optional<AudioBuffer> AudioFile::DecodeMp3(const std::filesystem::path& fil
         }
         if (status == MPG123_DONE) break;
         if (status != MPG123_OK && status != MPG123_NEW_FORMAT) {
-            Log::Error("mpg123: decoding failed for " + file.string());
+            std::fprintf(stderr, "%s: MP3 decoding failed\n", file.c_str());
             mpg123_close(handle.get());
             return std::nullopt;
         }
     }
     mpg123_close(handle.get());
+    // mpg123 skips what it cannot sync to, so a file of anything else reads as no audio.
+    if (audio.Frames() == 0) {
+        std::fprintf(stderr, "%s: no audio decoded (not an MP3 file?)\n", file.c_str());
+        return std::nullopt;
+    }
     return audio;
 }
 
@@ -220,7 +223,7 @@ bool AudioFile::Write(const std::filesystem::path& file, const std::vector<std::
               static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        Log::Error("cannot write " + file.string());
+        std::fprintf(stderr, "%s: cannot write\n", file.c_str());
         return false;
     }
     return true;

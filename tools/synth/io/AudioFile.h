@@ -11,7 +11,8 @@
 namespace cadence::synth {
 
 // Encoders and decoders for the formats the game ships (MP3 songs, Ogg Vorbis effects) and
-// WAV for inspection. Encoders are deterministic: the same audio gives the same bytes.
+// WAV for inspection. Encoders are deterministic: the same audio gives the same bytes; the MP3
+// and Vorbis encoders return nothing when the encoder fails or a sample is not finite.
 class AudioFile {
 public:
     // MP3 at a constant bit rate. The first frame is the encoder's info frame rewritten with
@@ -26,7 +27,8 @@ public:
     static std::vector<std::uint8_t> EncodeWav(const AudioBuffer& audio);
 
     // Decodes an MP3 file to float stereo at kSampleRate, with the gapless trimming the LAME
-    // tag allows. None when the file cannot be read or is not MP3 at that rate.
+    // tag allows. None, with the reason on stderr, when the file cannot be read, holds no MP3
+    // audio or is not at that rate.
     static std::optional<AudioBuffer> DecodeMp3(const std::filesystem::path& file);
 
     static bool Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);

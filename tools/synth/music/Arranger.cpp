@@ -25,7 +25,7 @@ public:
         timeline_.tempo = song_.tempo;
         for (const Song::Track& track : song_.tracks)
             timeline_.tracks.push_back(
-                {track.name, track.preset, Presets::Make(track.preset, track.params)});
+                {track.name, track.preset, Presets::Builtin().Make(track.preset, track.params)});
         const int totalSteps = song_.TotalBars() * Song::kStepsPerBar;
         chordAt_.assign(static_cast<std::size_t>(totalSteps), nullptr);
         voicings_.assign(song_.tracks.size(), {});

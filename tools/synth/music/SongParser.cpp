@@ -13,6 +13,16 @@
 namespace cadence::synth {
 namespace {
 
+// Bounds that keep a typing slip from asking for hours of audio: a song of at most this many
+// bars (over 20 minutes at 300 BPM), and no block longer than that.
+constexpr double kMaxBars = 2048;
+constexpr double kMaxBlockSteps = kMaxBars * Song::kStepsPerBar;
+
+struct Range {
+    double min;
+    double max;
+};
+
 struct Line {
     int number = 0;
     bool indented = false;
@@ -73,8 +83,11 @@ private:
 
     double Number(int line, const std::string& text) const {
         // "a/b" for fractions of a step such as triplets.
-        if (const auto slash = text.find('/'); slash != std::string::npos)
-            return Number(line, text.substr(0, slash)) / Number(line, text.substr(slash + 1));
+        if (const auto slash = text.find('/'); slash != std::string::npos) {
+            const double divisor = Number(line, text.substr(slash + 1));
+            if (divisor == 0.0) Fail(line, "division by zero: " + text);
+            return Number(line, text.substr(0, slash)) / divisor;
+        }
         double value = 0.0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
@@ -94,16 +107,42 @@ private:
             const auto eq = word.find('=');
             if (eq == std::string::npos || eq == 0)
                 Fail(line.number, "expected key=value: " + word);
-            values[word.substr(0, eq)] = word.substr(eq + 1);
+            if (!values.emplace(word.substr(0, eq), word.substr(eq + 1)).second)
+                Fail(line.number, "key given twice: " + word.substr(0, eq));
         }
         return values;
     }
 
-    std::map<std::string, double> NumericKeyValues(const Line& line) const {
+    // A number that must lie in [min, max].
+    double Bounded(int line, const std::string& text, double min, double max,
+                   const std::string& what) const {
+        const double value = Number(line, text);
+        if (value < min || value > max)
+            Fail(line, what + " " + text + " is not in " + Format(min) + ".." + Format(max));
+        return value;
+    }
+
+    static std::string Format(double value) {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
+
+    // key=value settings of a song-wide effect; every key must be one of `ranges`.
+    std::map<std::string, double> Settings(const Line& line,
+                                           const std::map<std::string, Range>& ranges) const {
         std::map<std::string, double> values;
-        for (const auto& [key, value] : KeyValues(line, 1))
-            values[key] = Number(line.number, value);
+        for (const auto& [key, value] : KeyValues(line, 1)) {
+            const auto range = ranges.find(key);
+            if (range == ranges.end())
+                Fail(line.number, "unknown " + line.words[0] + " key: " + key);
+            values[key] = Bounded(line.number, value, range->second.min, range->second.max, key);
+        }
         return values;
+    }
+
+    static bool IsDrum(const Song::Track& track) {
+        return Presets::Builtin().Find(track.preset)->drum;
     }
 
     // Progressions and drum patterns each have their own names; riffs and melodies share
@@ -129,6 +168,7 @@ private:
 
     int WholeBars(int line, double steps, const std::string& what) const {
         const double bars = steps / Song::kStepsPerBar;
+        if (bars > kMaxBars) Fail(line, what + " is longer than " + Format(kMaxBars) + " bars");
         if (steps <= 0.0 || std::fabs(bars - std::round(bars)) > 1e-6)
             Fail(line,
                  what + " is " + std::to_string(steps) + " steps, not a whole number of bars");
@@ -160,13 +200,20 @@ private:
             if (song_.swing < 0.0 || song_.swing > 0.75) Fail(head.number, "swing out of range");
         } else if (name == "seed") {
             Expect(head, 2, 2);
-            song_.seed = static_cast<std::uint64_t>(Number(head.number, head.words[1]));
+            const double seed = Bounded(head.number, head.words[1], 0, 1e15, "seed");
+            if (seed != std::floor(seed)) Fail(head.number, "seed is a whole number");
+            song_.seed = static_cast<std::uint64_t>(seed);
         } else if (name == "reverb") {
-            song_.reverb = NumericKeyValues(head);
+            song_.reverb = Settings(head, {{"size", {0, 1}},
+                                           {"damping", {0, 1}},
+                                           {"predelay", {0, 0.5}},
+                                           {"lowcut", {0, 20000}}});
         } else if (name == "delay") {
-            song_.delay = NumericKeyValues(head);
+            song_.delay = Settings(
+                head, {{"beats", {0.0625, 4}}, {"feedback", {0, 0.9}}, {"tone", {200, 20000}}});
         } else if (name == "master") {
-            song_.master = NumericKeyValues(head);
+            song_.master =
+                Settings(head, {{"crackle", {0, 1}}, {"highcut", {0, 20000}}, {"drive", {0, 1}}});
         } else if (name == "track") {
             TrackLine(head);
         } else if (name == "drums") {
@@ -189,11 +236,11 @@ private:
         const std::string& name = head.words[1];
         if (name == "drums" || song_.FindTrack(name))
             Fail(head.number, "track name used twice or reserved: " + name);
-        if (!Presets::Exists(head.words[2])) Fail(head.number, "unknown preset: " + head.words[2]);
         Song::Track track{name, head.words[2], KeyValues(head, 3), head.number};
-        for (const auto& [key, value] : track.params) {
-            if (!Presets::IsParam(key)) Fail(head.number, "unknown track parameter: " + key);
-            if (key != "role") Number(head.number, value);
+        try {
+            Presets::Builtin().Make(track.preset, track.params);
+        } catch (const Presets::Error& error) {
+            Fail(head.number, error.what());
         }
         song_.tracks.push_back(std::move(track));
     }
@@ -204,8 +251,7 @@ private:
         std::size_t length = 0;
         for (const Line& line : body) {
             const Song::Track* track = song_.FindTrack(line.words[0]);
-            if (!track || !Presets::IsDrum(track->preset))
-                Fail(line.number, "not a drum track: " + line.words[0]);
+            if (!track || !IsDrum(*track)) Fail(line.number, "not a drum track: " + line.words[0]);
             std::string steps = Steps(line, 1, "xXor.");
             if (length != 0 && steps.size() != length)
                 Fail(line.number, "lanes of a drum pattern must have the same length");
@@ -229,7 +275,9 @@ private:
                 const auto chord = Chord::Parse(word.substr(0, colon));
                 if (!chord) Fail(line.number, "not a chord: " + word);
                 const double bars =
-                    colon == std::string::npos ? 1.0 : Number(line.number, word.substr(colon + 1));
+                    colon == std::string::npos
+                        ? 1.0
+                        : Bounded(line.number, word.substr(colon + 1), 0, kMaxBars, "chord length");
                 const double length = std::round(bars * Song::kStepsPerBar);
                 if (length < 1.0) Fail(line.number, "chord shorter than a step: " + word);
                 slots.push_back({*chord, length});
@@ -268,7 +316,8 @@ private:
                 const auto colon = word.find(':');
                 const std::string pitch = word.substr(0, colon);
                 if (colon != std::string::npos)
-                    lastLength = Number(line.number, word.substr(colon + 1));
+                    lastLength = Bounded(line.number, word.substr(colon + 1), 0, kMaxBlockSteps,
+                                         "note length");
                 if (lastLength <= 0.0) Fail(line.number, "note without a length: " + word);
                 note.steps = lastLength;
                 if (pitch != ".") {
@@ -289,9 +338,11 @@ private:
         Song::Section section;
         section.name = head.words[1];
         section.line = head.number;
-        const double bars = Number(head.number, head.words[2]);
-        if (bars < 1.0 || bars != std::floor(bars))
-            Fail(head.number, "bar count must be a whole number");
+        const double bars = Bounded(head.number, head.words[2], 1, kMaxBars, "bar count");
+        if (bars != std::floor(bars)) Fail(head.number, "bar count must be a whole number");
+        totalBars_ += static_cast<int>(bars);
+        if (totalBars_ > kMaxBars)
+            Fail(head.number, "the song is longer than " + Format(kMaxBars) + " bars");
         section.bars = static_cast<int>(bars);
         for (std::size_t i = 3; i < head.words.size(); ++i) {
             const std::string& word = head.words[i];
@@ -304,13 +355,16 @@ private:
             else if (word.starts_with("chords="))
                 section.chords = word.substr(7);
             else if (word.starts_with("riser="))
-                section.riserBars = static_cast<int>(Number(head.number, word.substr(6)));
+                section.riserBars =
+                    static_cast<int>(Bounded(head.number, word.substr(6), 0, bars, "riser length"));
             else if (word.starts_with("sweep=")) {
                 const std::string range = word.substr(6);
                 const auto dots = range.find("..");
                 if (dots == std::string::npos) Fail(head.number, "sweep=<from>..<to>");
-                section.sweepFrom = Number(head.number, range.substr(0, dots));
-                section.sweepTo = Number(head.number, range.substr(dots + 2));
+                section.sweepFrom =
+                    Bounded(head.number, range.substr(0, dots), 20, 20000, "sweep frequency");
+                section.sweepTo =
+                    Bounded(head.number, range.substr(dots + 2), 20, 20000, "sweep frequency");
             } else {
                 Fail(head.number, "unknown section option: " + word);
             }
@@ -324,16 +378,19 @@ private:
             const bool drums = part.track == "drums";
             const Song::Track* track = song_.FindTrack(part.track);
             if (!drums && !track) Fail(line.number, "unknown track: " + part.track);
-            if (track && Presets::IsDrum(track->preset))
+            if (track && IsDrum(*track))
                 Fail(line.number, "drum tracks play through 'drums' patterns: " + part.track);
             if (line.words.size() < 2) Fail(line.number, "part without blocks");
             for (std::size_t i = 1; i < line.words.size(); ++i) {
                 std::string item = line.words[i];
                 int repeat = 1;
                 if (const auto star = item.find('*'); star != std::string::npos) {
-                    repeat = static_cast<int>(Number(line.number, item.substr(star + 1)));
+                    const double count =
+                        Bounded(line.number, item.substr(star + 1), 1, kMaxBars, "repeat count");
+                    if (count != std::floor(count))
+                        Fail(line.number, "repeat count must be a whole number");
+                    repeat = static_cast<int>(count);
                     item = item.substr(0, star);
-                    if (repeat < 1) Fail(line.number, "repeat count below 1");
                 }
                 const bool known =
                     drums ? song_.drums.contains(item)
@@ -354,6 +411,7 @@ private:
 
     std::string source_;
     Song song_;
+    int totalBars_ = 0;
     std::set<std::string> drumNames_, chordNames_, partNames_;
 };
 

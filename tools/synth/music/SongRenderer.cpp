@@ -70,6 +70,7 @@ public:
         master.MixIn(EchoDelay(DelaySettings()).Process(delaySend_, 0.0), 0);
         master.Resize(frames_);
         MasterColour(master);
+        BalanceForSmallSpeakers(master);
         if (options_.loop) {
             FoldTail(master);
         } else {
@@ -259,6 +260,30 @@ private:
                 master.right[i] += x;
             }
         }
+    }
+
+    // A phone speaker plays nothing below about 300 Hz. Where the band below it carries so
+    // much of the loudness that the song would sound faint there, a low shelf takes it down
+    // until the part above 300 Hz is within kMaxSpeakerDrop of the full-band loudness, so
+    // every song is about as loud on a phone as it is on headphones.
+    void BalanceForSmallSpeakers(AudioBuffer& master) const {
+        const auto drop = [](const AudioBuffer& audio) {
+            return Loudness::IntegratedLufs(audio) -
+                   Loudness::IntegratedLufs(Loudness::Band(audio, Loudness::kSpeakerLowHz, 0.0));
+        };
+        if (drop(master) <= options_.maxSpeakerDrop) return;
+        const auto shelved = [&](double gainDb) {
+            AudioBuffer out = master;
+            Filter(out, Biquad::LowShelf(Loudness::kSpeakerLowHz, 0.6, gainDb));
+            return out;
+        };
+        // Bisection on the shelf's cut; the drop falls as the cut deepens.
+        double gentle = 0.0, deep = -36.0;
+        for (int step = 0; step < 8; ++step) {
+            const double middle = 0.5 * (gentle + deep);
+            (drop(shelved(middle)) > options_.maxSpeakerDrop ? gentle : deep) = middle;
+        }
+        master = shelved(deep);
     }
 
     void FoldTail(AudioBuffer& master) const {

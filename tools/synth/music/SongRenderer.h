@@ -10,7 +10,8 @@ namespace cadence::synth {
 
 // Renders a song: every note through its track's instrument, the track mixes (filters, pan,
 // gain, sidechain ducking from the kick, chorus, reverb and echo sends), section sweeps,
-// risers, crashes and fades, then the master (colour, loudness normalisation, limiter).
+// risers, crashes and fades, then the master (colour, a low shelf where the bass would leave
+// a phone speaker faint, loudness normalisation, limiter).
 class SongRenderer {
 public:
     struct Options {
@@ -20,6 +21,8 @@ public:
         double targetLufs = -14.0;
         float ceiling = 0.841f;      // -1.5 dBFS, leaving room for the overshoot of lossy coding
         bool measureTracks = false;  // fill Result::trackLevels (a pass over every track)
+        // Most the loudness above 300 Hz may fall below the full band's (see the renderer).
+        double maxSpeakerDrop = 5.0;
     };
 
     struct Result {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tools/synth/dsp/Biquad.h"
+#include "tools/synth/dsp/Loudness.h"
 #include "tools/synth/dsp/Oscillator.h"
 #include "tools/synth/dsp/Random.h"
 #include "tools/synth/dsp/Reverb.h"
@@ -72,7 +73,8 @@ AudioBuffer Whoosh(Random& random, double hz0, double hz1, double length, double
 
 AudioBuffer Note(const std::string& preset, double midi, double gate, float velocity,
                  Random& random) {
-    return ToneVoice::Render(Presets::Make(preset, {}).tonePatch, midi, gate, velocity, random);
+    return ToneVoice::Render(Presets::Builtin().Make(preset, {}).tonePatch, midi, gate, velocity,
+                             random);
 }
 
 AudioBuffer Hit(DrumKind kind, double tune, double length, double tone, float velocity,
@@ -102,6 +104,13 @@ void FoldInto(AudioBuffer& audio, double length) {
     audio.Resize(end);
 }
 
+// The loudest 400 ms at kEffectLufs, unless that would peak above kEffectCeilingDb.
+void NormaliseLoudness(AudioBuffer& audio) {
+    const double gainDb = std::min(SoundEffects::kEffectLufs - Loudness::MaxMomentaryLufs(audio),
+                                   SoundEffects::kEffectCeilingDb - Loudness::PeakDbfs(audio));
+    audio.Scale(static_cast<float>(std::pow(10.0, gainDb / 20.0)));
+}
+
 AudioBuffer Miss() {
     Random random(11);
     AudioBuffer out(Frames(0.9));
@@ -114,6 +123,10 @@ AudioBuffer Miss() {
     Place(out, Glide(Wave::Square, 260.0, 40.0, 0.5, 0.002, 0.18, 0.3), 0.0, 0.25);
     Place(out, Hit(DrumKind::Kick, 0.7, 1.2, 0.6, 1.0f, random), 0.0, 0.9);
     Place(out, Whoosh(random, 2000.0, 300.0, 0.4, 0.002, 0.1, 0.2), 0.0, 0.6);
+    // A falling buzz between 1 and 4 kHz, where a phone speaker is loudest, so the miss is
+    // heard on one.
+    Place(out, Glide(Wave::Square, 1800.0, 1000.0, 0.3, 0.002, 0.12), 0.0, 0.5);
+    Place(out, Whoosh(random, 3500.0, 1400.0, 0.25, 0.001, 0.07, 0.35), 0.0, 2.0);
     return WithReverb(out, 0.25, 0.5, 0.4);
 }
 
@@ -139,6 +152,9 @@ AudioBuffer Crash() {
     clank.filter = false;
     clank.amp = {0.001, 0.35, 0.0, 0.1};
     Place(out, ToneVoice::Render(clank, 52.0, 0.3, 1.0f, random), 0.0, 0.5);
+    // The ring of the struck barrier, in the band a phone speaker plays.
+    Place(out, ToneVoice::Render(clank, 90.0, 0.2, 1.0f, random), 0.0, 0.8);
+    Place(out, Whoosh(random, 3000.0, 1500.0, 0.2, 0.001, 0.05, 0.4), 0.0, 3.0);
     return out;
 }
 
@@ -168,7 +184,7 @@ AudioBuffer Fanfare(bool success) {
         const double notes[] = {67, 66, 65};
         for (int i = 0; i < 3; ++i)
             Place(out, Note("brass", notes[i], 0.26, 0.9f, random), 0.32 * i, 0.8);
-        TonePatch sag = Presets::Make("brass", {}).tonePatch;
+        TonePatch sag = Presets::Builtin().Make("brass", {}).tonePatch;
         sag.vibratoCents = 45;
         sag.vibratoRate = 6.0;
         sag.vibratoDelay = 0.1;
@@ -275,6 +291,9 @@ AudioBuffer ChestLand() {
     Place(out, Hit(DrumKind::Kick, 0.6, 1.3, 0.4, 1.0f, random), 0.0, 1.0);
     Place(out, Hit(DrumKind::Tom, 0.8, 0.6, 0.5, 0.6f, random), 0.005, 0.6);
     Place(out, Whoosh(random, 400.0, 150.0, 0.3, 0.001, 0.06, 0.2), 0.0, 1.2);
+    // The knock of the lid and the rattle of coins inside, heard on a phone speaker.
+    Place(out, Hit(DrumKind::Rim, 0.7, 1.0, 0.5, 1.0f, random), 0.0, 1.4);
+    Place(out, Whoosh(random, 2600.0, 1200.0, 0.25, 0.001, 0.06, 0.4), 0.0, 3.5);
     return out;
 }
 
@@ -341,7 +360,7 @@ const std::map<std::string, std::function<AudioBuffer()>>& Table() {
         {"宝箱落地", ChestLand},
         {"卡片移动", CardMove},
         {"倒带", Rewind},
-        {"calibration", Calibration},
+        {SoundEffects::kCalibrationName, Calibration},
     };
     return kTable;
 }
@@ -351,7 +370,7 @@ const std::map<std::string, std::function<AudioBuffer()>>& Table() {
 std::vector<std::string> SoundEffects::Names() {
     std::vector<std::string> names;
     for (const auto& [name, entry] : Table())
-        names.push_back(name);
+        if (name != kCalibrationName) names.push_back(name);
     return names;
 }
 
@@ -359,8 +378,12 @@ std::optional<AudioBuffer> SoundEffects::Render(const std::string& name) {
     const auto it = Table().find(name);
     if (it == Table().end()) return std::nullopt;
     AudioBuffer audio = it->second();
-    // The background loop is already at its loudness; everything else peaks at -3 dBFS.
-    if (name != "背景声") NormalisePeak(audio, -3.0);
+    // The background loop is already at its loudness and the calibration click is a timing
+    // reference; every other effect is set by its loudness, so none jumps out of the mix.
+    if (name == kCalibrationName)
+        NormalisePeak(audio, -3.0);
+    else if (name != "背景声")
+        NormaliseLoudness(audio);
     return audio;
 }
 

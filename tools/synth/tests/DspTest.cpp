@@ -62,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The polyBLEP saw keeps far less energy at a folded-back frequency than a naive one: a
 // 3 kHz saw's 15th harmonic (45 kHz) would alias to 900 Hz, far from any real harmonic.
+// A narrow pulse is centred on zero: no DC offset for the speaker to push against.
+TEST(Oscillator, PulseHasNoDcOffset) {
+    for (double width : {0.125, 0.25, 0.5, 0.8}) {
+        Oscillator osc(Wave::Square);
+        osc.SetPulseWidth(width);
+        double sum = 0.0;
+        for (int i = 0; i < kSampleRate; ++i)
+            sum += osc.Next(441.0);
+        EXPECT_NEAR(sum / kSampleRate, 0.0, 1e-3) << width;
+    }
+}
+
 TEST(Oscillator, SawAliasingIsSuppressed) {
     auto aliasLevel = [](bool bandLimited) {
         Oscillator osc(Wave::Saw);
@@ -169,6 +181,30 @@ TEST(Loudness, MatchesReferenceSineLevels) {
     EXPECT_NEAR(Loudness::IntegratedLufs(Sine(1000.0, 1.0, 3.0)), 0.0, 0.05);
     EXPECT_NEAR(Loudness::IntegratedLufs(Sine(1000.0, 0.1, 3.0)), -20.0, 0.05);
     EXPECT_EQ(Loudness::IntegratedLufs(AudioBuffer(kSampleRate)), -70.0);
+}
+
+// White noise is almost all above 300 Hz; a 60 Hz bass tone is gone there, as on a phone;
+// the 1-4 kHz band keeps a 2 kHz tone and drops a 9 kHz one.
+// A short blip reads by its loudest 400 ms, not gated away.
+TEST(Loudness, MeasuresBandsAndShortSounds) {
+    Random random(5);
+    AudioBuffer noise(3 * kSampleRate);
+    for (std::size_t i = 0; i < noise.Frames(); ++i)
+        noise.left[i] = noise.right[i] = 0.1f * random.Bipolar();
+    const double full = Loudness::IntegratedLufs(noise);
+    EXPECT_NEAR(Loudness::IntegratedLufs(Loudness::Band(noise, 300.0, 0.0)), full, 0.3);
+    const AudioBuffer mid = Sine(2000.0, 0.5, 3.0), high = Sine(9000.0, 0.5, 3.0);
+    EXPECT_NEAR(Loudness::IntegratedLufs(Loudness::Band(mid, 1000.0, 4000.0)),
+                Loudness::IntegratedLufs(mid) - 1.0, 0.2);  // each slope takes 0.5 dB an octave out
+    EXPECT_LT(Loudness::IntegratedLufs(Loudness::Band(high, 1000.0, 4000.0)),
+              Loudness::IntegratedLufs(high) - 20.0);
+    const AudioBuffer bass = Sine(60.0, 0.5, 3.0);
+    EXPECT_LT(Loudness::IntegratedLufs(Loudness::Band(bass, 300.0, 0.0)),
+              Loudness::IntegratedLufs(bass) - 40.0);
+    const AudioBuffer blip = Sine(1000.0, 0.5, 0.1);
+    EXPECT_NEAR(Loudness::MaxMomentaryLufs(blip),
+                Loudness::IntegratedLufs(Sine(1000.0, 0.5, 3.0)) + 10.0 * std::log10(0.1 / 0.4),
+                0.2);
 }
 
 // Gating ignores silence: four times as long with silence reads within half a unit of the

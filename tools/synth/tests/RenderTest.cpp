@@ -8,6 +8,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tools/synth/analysis/OnsetAnalysis.h"
+#include "tools/synth/dsp/Loudness.h"
 #include "tools/synth/io/AudioFile.h"
 #include "tools/synth/music/EventFile.h"
 #include "tools/synth/music/SongParser.h"
@@ -130,13 +131,54 @@ TEST_F(RenderTest, EffectsRenderAndEncode) {
         const auto audio = SoundEffects::Render(name);
         ASSERT_TRUE(audio) << name;
         EXPECT_GT(audio->Frames(), 1000u) << name;
-        EXPECT_LE(audio->Peak(), 0.71f) << name;
+        EXPECT_LE(Loudness::PeakDbfs(*audio), SoundEffects::kEffectCeilingDb + 0.01) << name;
         EXPECT_GT(audio->Peak(), 0.05f) << name;
     }
     EXPECT_FALSE(SoundEffects::Render("no such effect"));
     const auto coin = SoundEffects::Render("coin");
     EXPECT_EQ(AudioFile::EncodeOgg(*coin, 0.5f, "coin", 7),
               AudioFile::EncodeOgg(*coin, 0.5f, "coin", 7));
+}
+
+// Effects sit at one loudness (unless their peak holds them back), and the feedback of play
+// (a miss, a barrier hit, a chest landing) keeps its loudness on a phone speaker, with energy
+// in the 1-4 kHz band the ear and the speaker favour.
+TEST_F(RenderTest, EffectsAreLevelledByLoudnessAndHeardOnAPhone) {
+    for (const std::string& name : SoundEffects::Names()) {
+        if (name == "背景声") continue;
+        const AudioBuffer audio = *SoundEffects::Render(name);
+        const double lufs = Loudness::MaxMomentaryLufs(audio);
+        const bool peakLimited = Loudness::PeakDbfs(audio) > SoundEffects::kEffectCeilingDb - 0.05;
+        if (peakLimited)
+            EXPECT_LE(lufs, SoundEffects::kEffectLufs + 0.05) << name;
+        else
+            EXPECT_NEAR(lufs, SoundEffects::kEffectLufs, 0.05) << name;
+    }
+    for (const std::string name : {"miss", "撞击音效", "宝箱落地"}) {
+        const AudioBuffer audio = *SoundEffects::Render(name);
+        const double lufs = Loudness::MaxMomentaryLufs(audio);
+        EXPECT_GT(Loudness::MaxMomentaryLufs(Loudness::Band(audio, Loudness::kSpeakerLowHz, 0.0)),
+                  lufs - 3.0)
+            << name;
+        EXPECT_GT(Loudness::MaxMomentaryLufs(Loudness::Band(audio, 1000.0, 4000.0)), lufs - 9.0)
+            << name;
+    }
+}
+
+// A mix that is mostly sub bass is shelved until a phone speaker (nothing below 300 Hz) still
+// hears it within the renderer's limit of the full-band loudness, which stays on target.
+TEST(SpeakerBalance, BassHeavyMixKeepsItsLoudnessAbove300Hz) {
+    const Song song = SongParser::Parse(
+        "tempo 120\ntrack bass bass_sub gain=12\ntrack lead lead_sine gain=-24\n"
+        "chords c\n  C\nriff low\n  1---------------\nmelody top\n  C6:16\n"
+        "section s 4 chords=c\n  bass low\n  lead top\n",
+        "bass.song");
+    const SongRenderer::Options options;
+    const AudioBuffer audio = SongRenderer::Render(song, options).audio;
+    const double full = Loudness::IntegratedLufs(audio);
+    EXPECT_NEAR(full, options.targetLufs, 0.1);
+    EXPECT_GT(Loudness::IntegratedLufs(Loudness::Band(audio, Loudness::kSpeakerLowHz, 0.0)),
+              full - options.maxSpeakerDrop - 0.2);
 }
 
 // The calibration screen relies on the beat time: it must survive Vorbis encoding exactly.
@@ -167,12 +209,19 @@ TEST_F(RenderTest, LoopEndsOnTheBarLine) {
     EXPECT_LT(std::fabs(result_->audio.left[100]), 1e-6f);
 }
 
+// A missing file and a file of something else both fail, naming the file first.
 TEST_F(RenderTest, UnreadableMp3IsReported) {
     test::WriteFile(dir_ / "junk.mp3", "not audio at all");
-    test::LogCapture log;
-    const auto decoded = AudioFile::DecodeMp3(dir_ / "missing.mp3");
-    EXPECT_FALSE(decoded);
-    EXPECT_TRUE(log.Contains("cannot open"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.mp3", "missing.mp3: cannot open as MP3"},
+        {"junk.mp3", "junk.mp3: no audio decoded"},
+    };
+    for (const auto& [name, message] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(AudioFile::DecodeMp3(dir_ / name)) << name;
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find((dir_ / message).string()), std::string::npos) << printed;
+    }
 }
 
 }  // namespace

@@ -107,8 +107,32 @@ TEST(SongParser, ReportsErrorsWithTheirLine) {
         {"  indented", "outside a block"},
         {"track k kick\nchords c\n  C\nsection s 1 chords=c\n  k four", "drum tracks play through"},
         {"track b bass_sub\nchords c\n  C\nsection s 1 chords=c\n  b missing", "unknown block"},
-        {"track k kick wobble=3", "unknown track parameter"},
+        {"track k kick wobble=3", "unknown key for a drum instrument: wobble"},
         {"swing 0.2 12", "swing unit"},
+        // Sizes that would ask for hours of audio or divide by zero.
+        {"track k kick\nchords c\n  C\nsection intro 100000000 chords=c",
+         "test.song:4: bar count 100000000 is not in 1..2048"},
+        {"melody m\n  A4:1/0", "test.song:2: division by zero: 1/0"},
+        {"melody m\n  A4:1e9", "note length 1e9 is not in 0..32768"},
+        {"track k kick\nchords c\n  C\ndrums d\n  k x...............\n"
+         "section s 1 chords=c\n  drums d*1e12",
+         "test.song:7: repeat count 1e12 is not in 1..2048"},
+        {"track k kick\nchords c\n  C\nsection a 2000 chords=c\nsection b 100",
+         "test.song:5: the song is longer than 2048 bars"},
+        // Effect and instrument keys are known and within their range.
+        {"reverb size=50", "test.song:1: size 50 is not in 0..1"},
+        {"reverb size=-20", "size -20 is not in 0..1"},
+        {"reverb sizee=0.5", "unknown reverb key: sizee"},
+        {"delay feedback=1.5", "feedback 1.5 is not in 0..0.9"},
+        {"master drive=nan", "not a number: nan"},
+        {"track k kick cutoff=800", "test.song:1: unknown key for a drum instrument: cutoff"},
+        {"track b bass_sub tune=2", "unknown key for a pitched instrument: tune"},
+        {"track b bass_sub cutoff=", "cutoff= is not in 20..20000"},
+        {"track b bass_sub reso=1.5", "reso=1.5 is not in 0..0.98"},
+        {"track b bass_sub unison=2.5", "unison=2.5 is not in 1..16"},
+        {"track b bass_sub wave=noise", "wave=noise is not in sine|saw|square|triangle"},
+        {"track b bass_sub gain=3 gain=4", "key given twice: gain"},
+        {"seed -1", "seed -1 is not in 0..1e+15"},
     };
     for (const Case& c : cases) {
         try {

@@ -30,6 +30,8 @@ struct DrumPatch {
     double length = 1.0;  // decay factor
     double tone = 0.5;    // 0 dark/soft .. 1 bright/hard
     double drive = 0.0;
+
+    bool operator==(const DrumPatch&) const = default;
 };
 
 // A pitched voice: up to two oscillators (with unison copies), sub and noise, or a two-operator
@@ -66,6 +68,8 @@ struct TonePatch {
     double drive = 0.0;
     double crushBits = 0.0;  // 0: off
     double level = 1.0;
+
+    bool operator==(const TonePatch&) const = default;
 };
 
 // What a track plays with: one of the two patches, its role in the music and its default
@@ -76,6 +80,8 @@ struct Instrument {
     TonePatch tonePatch;
     std::string role;  // kick, snare, clap, hat, crash, perc, bass, chords, lead, arp
     int octave = 4;
+
+    bool operator==(const Instrument&) const = default;
 };
 
 }  // namespace cadence::synth

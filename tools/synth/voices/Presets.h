@@ -1,29 +1,43 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/synth/voices/Instrument.h"
 
 namespace cadence::synth {
 
-// The named instruments a track can use, and the track parameters that adjust them.
-//
-// Parameters shaping the instrument: cutoff (Hz), reso (0..1), env (filter envelope octaves),
-// fenvdecay (s), attack, decay, sustain, release (s / level), drive, detune (unison cents),
-// vibrato (cents); for drums tune (pitch factor), length (decay factor), tone and drive.
-// Mixer parameters: gain (dB), pan (-1..1), octave (register of riffs and chords; melodies are
-// absolute), verb, delay, duck, chorus (0..1 amounts),
-// lowcut, highcut (Hz), role (overrides the preset's role).
+// The named instruments a track can use, read from a preset file (tools/synth/voices/
+// presets.txt, built into the tool): one line per preset, "<name> drum|tone key=value ...",
+// with the keys of PatchKeys, the same a song's track line takes.
 class Presets {
 public:
-    static bool Exists(const std::string& name);
-    static bool IsDrum(const std::string& name);
-    static bool IsParam(const std::string& key);
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
-    // The preset with the track's parameters applied. Unknown names give a sine.
-    static Instrument Make(const std::string& name,
-                           const std::map<std::string, std::string>& params);
+    struct Preset {
+        std::string name;
+        Instrument instrument;
+    };
+
+    // Errors name the source and line.
+    static Presets Parse(std::string_view text, const std::string& source);
+    // The preset file built into the tool.
+    static const Presets& Builtin();
+
+    const Instrument* Find(const std::string& name) const;
+    // The preset with a track's keys applied over it; throws Error naming the first key that
+    // is unknown for that instrument or out of its range.
+    Instrument Make(const std::string& name,
+                    const std::map<std::string, std::string>& params) const;
+    const std::vector<Preset>& All() const { return presets_; }
+
+private:
+    std::vector<Preset> presets_;
 };
 
 }  // namespace cadence::synth

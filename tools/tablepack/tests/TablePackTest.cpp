@@ -137,6 +137,11 @@ TEST_F(TablePackTest, RefusedSourceNamesItsLineColumnAndReasonAndNothingIsWritte
         {"tables/Tips.tsv", "c\nID\tTip\n",
          ": 表格文件行数错误，【1】属性名称【2】变量名称【3-...】值："},
         {"tables/RewardDay.tsv", "", ": 数据为空"},
+        // The game's parser fills a short row with defaults and keeps one of two equal keys.
+        {"tables/SongData_Android.tsv", "c\nSongId\tSortId\tName\tNote\n1\t1\tA\ta\n2\t2\tB\n",
+         ":4: a row of 3 cells; the line of names has 4"},
+        {"tables/SongData_Android.tsv", "c\nSongId\tSortId\tName\tNote\n1\t1\tA\ta\n\n1\t2\tB\tb\n",
+         ":5:1: key 1 is already used on line 3"},
     };
     for (const Refusal& refusal : cases) {
         SCOPED_TRACE(refusal.file);
