@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ManagedSongResources.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
 #include "gameplay/round/RoundSetup.h"
@@ -34,6 +35,8 @@ int ListSongs() {
 }
 
 int RunRound(Engine& engine, const RoundOptions& options) {
+    // The round's song comes through the resource manager, as in the game.
+    const ManagedSongResources managed;
     RoundSetup setup(engine, /*colourSeed=*/1, options.dt);
     if (!options.chartFile.empty()) {
         std::ifstream in(options.chartFile, std::ios::binary);

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "RoundCommand.h"
+#include "StartupCommand.h"
+#include "content/ResourcesManager.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
@@ -57,9 +59,19 @@ int main(int argc, char** argv) {
     std::string chart;
     std::string dumpLevel;
     bool listSongs = false;
+    bool quitAfterStart = false;
+    std::string contentUrl = cadence::ResourcesManager::ContentServer();
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
+    // No default shown: the build's server address is a setting the game does not display.
+    app.add_option("--content-url", contentUrl,
+                   "Base address of the content server (default: the build's setting)")
+        ->check([](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://")
+                       ? std::string()
+                       : std::string("must start with http:// or https://");
+        });
     app.add_flag("--headless", headless, "Run without a window or audio device");
     app.add_option("--fixed-dt", fixedDt, "Frame time in seconds for headless runs")
         ->check(CLI::Range(1e-4f, 1.0f))
@@ -84,11 +96,17 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--chart", chart, "Play this plain chart file instead of the packed one");
     app.add_option("--dump-level", dumpLevel, "Print the level a plain chart builds, as JSON");
+    app.add_flag("--quit-after-start", quitAfterStart,
+                 "Headless: stop once start-up reaches the menus or the first song, and say "
+                 "how long it took");
     app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
+    if (!contentUrl.ends_with("/")) contentUrl += "/";
+    cadence::ResourcesManager::ContentServer() = contentUrl;
     cadence::RegisterGameplayComponents();
+    cadence::RegisterStartupComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();
     cadence::AnalyticsServices analytics(cadence::AnalyticsServices::FromBuildSettings(dataDir));
@@ -99,6 +117,8 @@ int main(int argc, char** argv) {
                      "cadence: this build has no window back end yet; run with --headless\n");
         return 2;
     }
+    // Headless frames outrun the network; they wait for it while a download runs.
+    engine.SetNetworkPacing(true);
     if (song) {
         auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {
@@ -117,6 +137,8 @@ int main(int argc, char** argv) {
                      .jitter = jitter,
                      .maxFrames = frames});
     }
+    cadence::OpenStartScene(engine);
+    if (quitAfterStart) return cadence::RunUntilStarted(engine, fixedDt, frames);
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
     std::printf("frames: %zu\nframe_us_median: %.2f\nframe_us_p99: %.2f\nframe_us_max: %.2f\n",
                 summary.frames, summary.medianUs, summary.p99Us, summary.maxUs);

@@ -15,3 +15,12 @@ configure_file(${CMAKE_SOURCE_DIR}/assets/server/marivel/isReview_GP.json.in
                ${CADENCE_CONTENT_DIR}/server/marivel/isReview_GP.json @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/assets/resources/LocalData/Orvanta.json
                ${CADENCE_CONTENT_DIR}/server/android/public/Orvanta.json.txt COPYONLY)
+
+# The integrity manifest of everything packed, written once every packing step has run
+# (those steps hook into cadence_pack).
+add_custom_target(cadence_manifest ALL
+  COMMAND ${CMAKE_COMMAND} -DCONTENT_DIR=${CADENCE_CONTENT_DIR}
+          -P ${CMAKE_SOURCE_DIR}/cmake/WriteManifest.cmake
+  COMMENT "Writing the content manifest"
+  VERBATIM)
+add_dependencies(cadence_manifest cadence_pack)

@@ -64,6 +64,8 @@ void Engine::RunFrame(float unscaledDt) {
     Input::BeginFrame();
     RunStage(FrameStage::Input, dt);
     resources_.Tick();
+    if (networkPacing_) http_.Wait(unscaledDt);
+    http_.Update();
     scenes_.Tick();
     world_.RunUpdate(dt);
     RunStage(FrameStage::Update, dt);

@@ -10,6 +10,7 @@
 #include "platform/CurrentInstance.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/MessageBus.h"
 #include "platform/ObjectPool.h"
@@ -44,6 +45,7 @@ public:
     Files& files() { return files_; }
     Preferences& preferences() { return preferences_; }
     Resources& resources() { return resources_; }
+    Http& http() { return http_; }
     RoutineRunner& routines() { return routines_; }
     MessageBus& bus() { return bus_; }
     Tweens& tweens() { return tweens_; }
@@ -64,6 +66,11 @@ public:
     // timing each one.
     FrameStats RunFixed(float dt, std::optional<std::uint64_t> frames);
     void Quit() { quit_ = true; }
+
+    // Headless loops run frames far faster than real time; with pacing on, a frame waits (up
+    // to its own length) for the network while transfers run, so stall time-outs on the game
+    // clock keep their meaning.
+    void SetNetworkPacing(bool enabled) { networkPacing_ = enabled; }
     bool quitRequested() const { return quit_; }
 
 private:
@@ -74,6 +81,7 @@ private:
     Preferences preferences_;
     Resources resources_;
     Audio audio_;
+    Http http_;
     RoutineRunner routines_;
     MessageBus bus_;
     Tweens tweens_;
@@ -83,6 +91,7 @@ private:
     ObjectPool pool_;
     std::array<std::vector<StageHook>, kFrameStageCount> hooks_;
     bool quit_ = false;
+    bool networkPacing_ = false;
 };
 
 }  // namespace cadence

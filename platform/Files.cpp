@@ -26,10 +26,15 @@ std::filesystem::path Files::DefaultDataDir() {
 }
 
 std::optional<Bytes> Files::ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // One read of the whole file: songs are megabytes, byte-wise copying costs real time.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    Bytes data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), size);
+    if (in.gcount() != size) return std::nullopt;
     return data;
 }
 

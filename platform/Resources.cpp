@@ -10,8 +10,17 @@ namespace {
 constexpr std::size_t kAsyncChunk = 1 << 20;
 }
 
-Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {
+Resources::Resources(std::filesystem::path root)
+    : root_(std::move(root)), manifest_(ContentManifest::Load(root_ / ContentManifest::kFileName)) {
     Index();
+}
+
+bool Resources::Intact(const std::filesystem::path& file,
+                       std::span<const std::uint8_t> bytes) const {
+    const std::string relative = std::filesystem::relative(file, root_).generic_string();
+    const std::optional<std::string> mismatch = manifest_.Check("Resources", relative, bytes);
+    if (mismatch) Log::Error("resource damaged: " + relative + " (" + *mismatch + ")");
+    return !mismatch;
 }
 
 void Resources::Index() {
@@ -52,6 +61,7 @@ std::optional<Bytes> Resources::LoadBytes(std::string_view path) const {
     const auto file = Resolve(path);
     std::optional<Bytes> bytes = file ? Files::ReadBytes(*file) : std::nullopt;
     if (!bytes) Log::Error("resource not found: " + std::string(path));
+    if (bytes && !Intact(*file, *bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -59,6 +69,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     const auto file = Resolve(path);
     std::optional<std::string> text = file ? Files::ReadText(*file) : std::nullopt;
     if (!text) Log::Error("resource not found: " + std::string(path));
+    if (text && !Intact(*file, Crypto::View(*text))) return std::nullopt;
     return text;
 }
 
@@ -130,12 +141,13 @@ void Resources::Tick() {
         request->in_.read(reinterpret_cast<char*>(data.data() + before), kAsyncChunk);
         data.resize(before + static_cast<std::size_t>(request->in_.gcount()));
         if (request->in_.eof() || data.size() >= request->size_) {
-            request->done_ = !request->in_.bad();
             if (request->in_.bad()) {
                 Log::Error("resource not readable: " + request->path_);
                 request->bytes_.reset();
-                request->done_ = true;
+            } else if (!Intact(request->file_, data)) {
+                request->bytes_.reset();
             }
+            request->done_ = true;
             request->progress_ = 1.0f;
             request->in_.close();
         } else {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ContentManifest.h"
 #include "platform/Crypto.h"
 #include "platform/CurrentInstance.h"
 
@@ -37,11 +38,14 @@ private:
 
 // The game's resource store: files under the content's Resources/ folder, addressed by
 // relative path with or without their extension ("Tables/ab12...", "Game/Actor/Ball01").
+// Files listed in the content manifest are checked as they are read: a damaged one loads as
+// missing, with an error naming it.
 class Resources : public CurrentInstance<Resources> {
 public:
     explicit Resources(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
+    const ContentManifest& manifest() const { return manifest_; }
     bool Exists(std::string_view path) const;
 
     // Missing paths give std::nullopt and an error naming the path.
@@ -63,10 +67,13 @@ public:
 
 private:
     void Index();
+    // False (with the error logged) when the manifest lists `file` with other bytes.
+    bool Intact(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) const;
     const nlohmann::json* ParseAndCache(const std::string& key, std::string_view text,
                                         const std::filesystem::path& file);
 
     std::filesystem::path root_;
+    ContentManifest manifest_;
     // Relative path without extension -> files with that stem (usually one).
     std::unordered_map<std::string, std::vector<std::string>> byStem_;
     std::unordered_map<std::string, std::unique_ptr<nlohmann::json>> jsonCache_;

@@ -7,7 +7,7 @@ first=$(realpath "${1:?usage: $0 BUILD_DIR}")
 second=$(mktemp -d "${TMPDIR:-/tmp}/cadence-repro.XXXXXX")
 trap 'rm -rf "$second"' EXIT
 cmake -S . -B "$second" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$second" --target cadence_pack --parallel "$(nproc)" >/dev/null
+cmake --build "$second" --target cadence_manifest --parallel "$(nproc)" >/dev/null
 if diff -r "$first/content" "$second/content"; then
   echo "content is reproducible: $(find "$first/content" -type f | wc -l) files identical"
 else

@@ -16,6 +16,8 @@ packages=(
   libmpg123-dev libmp3lame-dev libvorbis-dev libsamplerate0-dev libkissfft-dev libebur128-dev sox
   # network, crypto, storage
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
+  # the web server the download tests run against, as production's CDN would
+  nginx
   # utilities
   nlohmann-json3-dev libtweeny-dev libspdlog-dev libfmt-dev libcli11-dev
   # art pipeline

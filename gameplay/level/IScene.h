@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "gameplay/chart/LevelBuilder.h"
 #include "platform/Component.h"
@@ -26,6 +27,12 @@ public:
     };
 
     static IScene* Current() { return current_; }
+
+    // Switches to the scene: the song list goes, the loading screen shows; the current scene
+    // and its objects go away, persistent objects stay.
+    static void LoadScene(std::string_view name);
+    // The same, loading the scene over the next frames; ends when it is loaded.
+    static Routine LoadSceneAsync(std::string name);
 
     std::chrono::steady_clock::time_point mBeginTime;
     SceneParam mParam;

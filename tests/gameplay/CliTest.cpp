@@ -12,6 +12,7 @@
 
 #include "gameplay/round/HitScore.h"
 #include "tests/gameplay/GameplayWorld.h"
+#include "tests/support/TestServers.h"
 
 namespace cadence {
 namespace {
@@ -241,7 +242,10 @@ TEST_F(CliTest, ListSongsPrintsTheSongTableInOrder) {
 // pacing: one unbroken combo to the end, scored by the rules, and the same round each time.
 TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
     test::TempDir data;
-    const std::string dirs = " --data-dir " + data.path().string();
+    const auto server = test::TestServer::Content(
+        std::filesystem::path(std::getenv("CADENCE_CONTENT_DIR")) / "server");
+    const std::string dirs =
+        " --data-dir " + data.path().string() + " --content-url " + server->base();
     const Outcome list = Cadence("--list-songs" + dirs);
     ASSERT_EQ(list.status, 0);
     std::istringstream lines(list.out);
@@ -250,11 +254,15 @@ TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
         songs.push_back(line);
     EXPECT_GE(songs.size(), 10u);
     // The rounds are separate processes: run as many at once as there are cores.
+    // Each round has a data folder of its own: rounds sharing one would download the same
+    // song at once, and a game leaves a song another game is writing alone.
     std::vector<std::string> commands;
     for (const std::string& line : songs)
         for (const char* pacing : kPacings)
             commands.push_back("--headless --song " + line.substr(0, line.find('\t')) +
-                               " --bot perfect " + pacing + dirs);
+                               " --bot perfect " + pacing + " --content-url " + server->base() +
+                               " --data-dir " +
+                               (data.path() / std::to_string(commands.size())).string());
     std::vector<Outcome> runs(commands.size());
     std::atomic<std::size_t> nextRun = 0;
     std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));

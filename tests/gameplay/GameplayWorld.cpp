@@ -18,6 +18,7 @@
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/HitScore.h"
+#include "platform/ContentManifest.h"
 #include "platform/Crypto.h"
 #include "platform/Input.h"
 
@@ -70,10 +71,20 @@ GameContent::GameContent() : content_(dir_ / "content") {
     std::filesystem::create_directories(content_);
     std::filesystem::copy(PackedResources(), content_ / "Resources",
                           std::filesystem::copy_options::recursive);
+    // The tables below replace packed ones, so the build's manifest no longer describes them.
+    std::filesystem::remove(content_ / "Resources" / ContentManifest::kFileName);
     AddTable("Actor", kActors);
     AddTable("Road", kRoads);
     AddTable("Item", kItems);
     AddTable("SongData_Android", kSongTable);
+    // Every song of the table plays the first shipped song's audio from the streaming folder.
+    const std::filesystem::path shipped =
+        PackedResources().parent_path() / "StreamingAssets" / "resources" / "Songs";
+    const std::filesystem::path songs = content_ / "StreamingAssets" / "resources" / "Songs";
+    std::filesystem::create_directories(songs);
+    for (const char* song : {"song_1", "song_2", "song_3", "song_4"})
+        std::filesystem::copy_file(std::filesystem::directory_iterator(shipped)->path(),
+                                   songs / (GameUtility::GetBase64Name(song) + ".mp3"));
 }
 
 void GameContent::Seal(const std::string& folder, const std::string& name,

@@ -1,0 +1,38 @@
+# cmake -DCONTENT_DIR=... -P WriteManifest.cmake
+# Writes CONTENT_DIR/Resources/manifest.json: size and SHA-256 of every file of the packed
+# content (Resources, StreamingAssets and the content server's tree), sorted, so the same
+# content gives the same bytes. The file is rewritten only when its text changes.
+set(manifest ${CONTENT_DIR}/Resources/manifest.json)
+set(text "{")
+set(first_folder TRUE)
+foreach(folder Resources StreamingAssets server)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${CONTENT_DIR}/${folder}
+       ${CONTENT_DIR}/${folder}/*)
+  list(REMOVE_ITEM files manifest.json)
+  list(SORT files)
+  if(NOT first_folder)
+    string(APPEND text ",")
+  endif()
+  set(first_folder FALSE)
+  string(APPEND text "\n  \"${folder}\": {")
+  set(first_file TRUE)
+  foreach(relative IN LISTS files)
+    file(SIZE ${CONTENT_DIR}/${folder}/${relative} size)
+    file(SHA256 ${CONTENT_DIR}/${folder}/${relative} hash)
+    if(NOT first_file)
+      string(APPEND text ",")
+    endif()
+    set(first_file FALSE)
+    string(APPEND text "\n    \"${relative}\": {\"size\": ${size}, \"sha256\": \"${hash}\"}")
+  endforeach()
+  string(APPEND text "\n  }")
+endforeach()
+string(APPEND text "\n}\n")
+
+set(old "")
+if(EXISTS ${manifest})
+  file(READ ${manifest} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${manifest} "${text}")
+endif()
