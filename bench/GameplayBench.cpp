@@ -22,13 +22,13 @@
 #include "data/SongDataManager.h"
 #include "data/TableParser.h"
 #include "gameplay/GameplayComponents.h"
-#include "gameplay/Material.h"
 #include "gameplay/ball/AutoPlayBot.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/level/ISongResources.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/HeadlessRound.h"
 #include "platform/Engine.h"
+#include "platform/Material.h"
 
 namespace cadence {
 namespace {

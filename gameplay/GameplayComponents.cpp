@@ -1,9 +1,5 @@
 #include "gameplay/GameplayComponents.h"
 
-#include "gameplay/Animator.h"
-#include "gameplay/AudioSource.h"
-#include "gameplay/MeshRenderer.h"
-#include "gameplay/ParticleSystem.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/ball/PlayerDragMove.h"
 #include "gameplay/colour/ChangColor.h"
@@ -45,17 +41,6 @@ ComponentRegistry::Builder<T> RegisterColor(const std::string& name) {
 }
 
 void RegisterLooks() {
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
-        .Field("mesh", &MeshRenderer::mesh)
-        .Field("materials", &MeshRenderer::materials);
-    ComponentRegistry::Register<Animator>("Animator").Field("controller", &Animator::controller);
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
-        .Field("effect", &ParticleSystem::effect)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake);
-    ComponentRegistry::Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume);
     ComponentRegistry::Register<EffectPlay>("EffectPlay");
     ComponentRegistry::Register<ParticleControl>("ParticleControl");
     ComponentRegistry::Register<ActiveClone>("ActiveClone")

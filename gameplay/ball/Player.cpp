@@ -1,6 +1,5 @@
 #include "gameplay/ball/Player.h"
 
-#include "gameplay/Animator.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/items/ItemMgr.h"
@@ -8,6 +7,7 @@
 #include "gameplay/road/IObjRoad.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Tweens.h"
 

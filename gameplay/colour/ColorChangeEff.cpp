@@ -1,6 +1,6 @@
 #include "gameplay/colour/ColorChangeEff.h"
 
-#include "gameplay/Animator.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 
 namespace cadence {

@@ -4,12 +4,13 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "gameplay/AudioSource.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameScreens.h"
 #include "platform/Analytics.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
@@ -20,24 +21,6 @@ namespace {
 
 constexpr std::size_t kEndCoins = 10;
 constexpr std::size_t kFirstOptionalCoin = 5;
-
-// The main camera: the object tagged "MainCamera" in the loaded scenes.
-GameObject* FindMainCamera(GameObject& object) {
-    if (object.CompareTag("MainCamera")) return &object;
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        if (GameObject* found = FindMainCamera(*object.child(i))) return found;
-    return nullptr;
-}
-
-GameObject* FindMainCamera() {
-    World& world = World::Current();
-    for (std::size_t s = 0; s < world.sceneCount(); ++s) {
-        Scene& scene = world.scene(s);
-        for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            if (GameObject* found = FindMainCamera(*scene.root(i))) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -67,7 +50,8 @@ void SceneObjMgr::OnDestroy() {
 }
 
 void SceneObjMgr::Init() {
-    GameObject* camera = FindMainCamera();
+    Camera* view = Camera::Main();
+    GameObject* camera = view ? &view->gameObject() : nullptr;
     MainCamera = camera;
     const Player* ball = PlayerMgr::Instance()->player.Get();
     if (camera && ball) {

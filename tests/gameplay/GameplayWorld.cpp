@@ -11,7 +11,6 @@
 #include "data/OutfitPreload.h"
 #include "data/TableParser.h"
 #include "gameplay/GameplayComponents.h"
-#include "gameplay/Material.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/level/SceneGame.h"
@@ -20,6 +19,7 @@
 #include "gameplay/round/HitScore.h"
 #include "platform/Crypto.h"
 #include "platform/Input.h"
+#include "platform/Material.h"
 
 namespace cadence::test {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "gameplay/MeshRenderer.h"
 #include "gameplay/colour/ChangColor.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/items/ObjItem.h"
@@ -18,6 +17,7 @@
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
 #include "platform/IndexedFormat.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Time.h"
 #include "tests/gameplay/GameplayWorld.h"
 

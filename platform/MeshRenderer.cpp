@@ -1,4 +1,4 @@
-#include "gameplay/MeshRenderer.h"
+#include "platform/MeshRenderer.h"
 
 namespace cadence {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/Material.h"
 #include "platform/Component.h"
+#include "platform/Material.h"
 
 namespace cadence {
 
@@ -14,6 +14,7 @@ class MeshRenderer : public Component {
 public:
     std::string mesh;
     std::vector<std::string> materials;
+    bool castShadow = false;  // a soft shadow on what lies below
 
     std::size_t materialCount() const { return materials.size(); }
     // The shared material i (every renderer using it sees a change).

@@ -13,6 +13,8 @@ public:
     std::string clip;
     bool loop = false;
     float volume = 1;
+    bool mute = false;
+    bool playOnAwake = false;
     float time = 0;  // playback position, seconds
 
     void Play() { playing_ = true; }
