@@ -11,7 +11,6 @@
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
 #include "gameplay/colour/ColorMgr.h"
-#include "gameplay/level/ISongResources.h"
 #include "platform/Engine.h"
 #include "platform/RoutineRunner.h"
 
@@ -36,27 +35,26 @@ int ListSongs() {
     return 0;
 }
 
-int RunRound(Engine& engine, const RoundOptions& options) {
-    // Headless runs are repeatable: the colour theme is drawn from a fixed seed.
+std::unique_ptr<RoundSession> RoundSession::Begin(Engine& engine, const RoundOptions& options) {
+    // Rounds are repeatable: the colour theme is drawn from a fixed seed.
     ColorMgr::fixedSeed = 1;
-    ChartInMemory chart;
+    std::unique_ptr<RoundSession> session(new RoundSession());
     if (!options.chartFile.empty()) {
         std::ifstream in(options.chartFile, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "cadence: cannot read chart %s\n", options.chartFile.c_str());
-            return 1;
+            return nullptr;
         }
         std::ostringstream text;
         text << in.rdbuf();
-        chart.text = text.str();
-        ISongResources::SetCurrent(&chart);
+        session->chart_.text = text.str();
+        ISongResources::SetCurrent(&session->chart_);
     }
     SongData* song = SongDataManager::Instance().SondIdDic.Get(options.songId);
     if (!song) {
         std::fprintf(stderr, "cadence: no song %d in the song table %s\n", options.songId,
                      SongDataManager::TableName().c_str());
-        ISongResources::SetCurrent(nullptr);
-        return 1;
+        return nullptr;
     }
     DataManager::mCurrentSong = song;
 
@@ -64,25 +62,35 @@ int RunRound(Engine& engine, const RoundOptions& options) {
     while (engine.routines().IsRunning(preload))
         engine.RunFrame(options.dt);
 
-    const auto bot = AutoPlayBot::Attach(engine, options.bot);
-    const auto round = HeadlessRound::Attach(engine, options.revive);
+    if (options.bot) session->bot_ = AutoPlayBot::Attach(engine, *options.bot);
+    session->round_ = HeadlessRound::Attach(engine, options.revive);
     engine.scenes().LoadScene("SceneGame");
+    return session;
+}
+
+RoundSession::~RoundSession() {
+    ISongResources::SetCurrent(nullptr);
+    DataManager::mCurrentSong = nullptr;
+}
+
+int RunRound(Engine& engine, const RoundOptions& options) {
+    const auto session = RoundSession::Begin(engine, options);
+    if (!session) return 1;
+    const HeadlessRound& round = session->round();
     // Twenty minutes of frames: far past any song, revives included.
     const std::uint64_t cap =
         options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / options.dt));
     std::uint64_t frame = 0;
-    while (!round->finished() && !round->failed() && frame++ < cap)
+    while (!round.finished() && !round.failed() && frame++ < cap)
         engine.RunFrame(options.dt);
-    ISongResources::SetCurrent(nullptr);
-    DataManager::mCurrentSong = nullptr;
-    if (!round->finished()) {
+    if (!round.finished()) {
         std::fprintf(stderr,
-                     round->failed() ? "cadence: the level of song %d could not be built\n"
-                                     : "cadence: the round of song %d did not end\n",
+                     round.failed() ? "cadence: the level of song %d could not be built\n"
+                                    : "cadence: the round of song %d did not end\n",
                      options.songId);
         return 3;
     }
-    if (!WriteReport(options.report, round->Report().dump(2))) {
+    if (!WriteReport(options.report, round.Report().dump(2))) {
         std::fprintf(stderr, "cadence: cannot write %s\n", options.report.c_str());
         return 1;
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "RoundCommand.h"
+#include "WindowCommand.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     std::string chart;
     std::string dumpLevel;
     bool listSongs = false;
+    std::string screenshot;
+    float at = 0;
+    std::string size = "720x1280";
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
@@ -62,11 +66,14 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1e-4f, 1.0f))
         ->capture_default_str();
     app.add_option("--frames", frames, "Stop after this many frames");
-    app.add_option("--song", song, "Play a round of this SongId (headless, autoplay)");
-    app.add_option("--bot", bot,
-                   "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
-                   "random or random:SEED")
-        ->capture_default_str();
+    app.add_option("--song", song,
+                   "Play a round of this SongId: in a window (the player steers unless --bot "
+                   "is given), or headless with the bot");
+    auto* botOption =
+        app.add_option("--bot", bot,
+                       "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
+                       "random or random:SEED")
+            ->capture_default_str();
     app.add_option("--revive", revive, "What a death leads to")
         ->check(CLI::IsMember({"ticket", "decline"}))
         ->capture_default_str();
@@ -75,32 +82,50 @@ int main(int argc, char** argv) {
     app.add_option("--chart", chart, "Play this plain chart file instead of the packed one");
     app.add_option("--dump-level", dumpLevel, "Print the level a plain chart builds, as JSON");
     app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
+    app.add_option("--screenshot", screenshot,
+                   "With --song: write the frame at --at seconds of game time to this PNG, "
+                   "with no window or display");
+    app.add_option("--at", at, "Game time of the screenshot, seconds")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--size", size, "Screenshot size in pixels, WIDTHxHEIGHT")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
     cadence::RegisterGameplayComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();
-    if (!headless) {
-        std::fprintf(stderr,
-                     "cadence: this build has no window back end yet; run with --headless\n");
-        return 2;
-    }
     if (song) {
         const auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {
             std::fprintf(stderr, "cadence: unknown --bot %s\n", bot.c_str());
             return 2;
         }
-        return cadence::RunRound(
-            engine, {.songId = *song,
-                     .bot = *options,
-                     .revive = revive == "ticket" ? cadence::HeadlessRound::ReviveChoice::Ticket
+        cadence::RoundOptions round{.songId = *song,
+                                    .bot = *options,
+                                    .revive = revive == "ticket"
+                                                  ? cadence::HeadlessRound::ReviveChoice::Ticket
                                                   : cadence::HeadlessRound::ReviveChoice::Decline,
-                     .report = report,
-                     .chartFile = chart,
-                     .dt = fixedDt,
-                     .maxFrames = frames});
+                                    .report = report,
+                                    .chartFile = chart,
+                                    .dt = fixedDt,
+                                    .maxFrames = frames};
+        if (!screenshot.empty()) {
+            cadence::ScreenshotOptions shot{.file = screenshot, .atSeconds = at};
+            if (std::sscanf(size.c_str(), "%dx%d", &shot.width, &shot.height) != 2 ||
+                shot.width < 16 || shot.height < 16 || shot.width > 8192 || shot.height > 8192) {
+                std::fprintf(stderr, "cadence: --size wants WIDTHxHEIGHT, got %s\n", size.c_str());
+                return 2;
+            }
+            return cadence::RenderScreenshot(engine, round, shot);
+        }
+        if (headless) return cadence::RunRound(engine, round);
+        if (botOption->count() == 0) round.bot.reset();
+        return cadence::PlayInWindow(engine, round);
+    }
+    if (!headless) {
+        std::fprintf(stderr, "cadence: a window plays a song: give --song, or run --headless\n");
+        return 2;
     }
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
     std::printf("frames: %zu\nframe_us_median: %.2f\nframe_us_p99: %.2f\nframe_us_max: %.2f\n",

@@ -22,6 +22,7 @@
 #include "gameplay/items/TriggerChangTwoBall.h"
 #include "gameplay/items/TriggerGameOverBox.h"
 #include "gameplay/level/SceneGame.h"
+#include "gameplay/level/SceneryOutfit.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/ObjRoadCube.h"
 #include "gameplay/road/ObjRoadLength.h"
@@ -122,6 +123,8 @@ void RegisterGameplayComponents() {
     ComponentRegistry::Register<PlayerDragMove>("PlayerDragMove")
         .Field("LRRang", &PlayerDragMove::LRRang);
     ComponentRegistry::Register<SceneGame>("SceneGame");
+    ComponentRegistry::Register<SceneryOutfit>("SceneryOutfit")
+        .Field("fallback", &SceneryOutfit::fallback);
     ComponentRegistry::Register<SceneObjMgr>("SceneObjMgr")
         .Field("EndRoad", &SceneObjMgr::EndRoad)
         .Field("Plane", &SceneObjMgr::Plane)

@@ -4,9 +4,11 @@
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/FollowCamera.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
+#include "platform/StretchBetween.h"
 #include "platform/Triggers.h"
 
 namespace cadence {
@@ -46,6 +48,12 @@ void RegisterLooks() {
         .Field("intensity", &Light::intensity)
         .Field("ambientColor", &Light::ambientColor)
         .Field("shadowStrength", &Light::shadowStrength);
+    ComponentRegistry::Register<FollowCamera>("FollowCamera")
+        .Field("offset", &FollowCamera::offset);
+    ComponentRegistry::Register<StretchBetween>("StretchBetween")
+        .Field("from", &StretchBetween::from)
+        .Field("to", &StretchBetween::to)
+        .Field("padding", &StretchBetween::padding);
 }
 
 }  // namespace

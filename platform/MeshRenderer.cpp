@@ -13,4 +13,10 @@ std::shared_ptr<Material> MeshRenderer::material(std::size_t i) {
     return own;
 }
 
+const Material& MeshRenderer::drawnMaterial() const {
+    if (!own_.empty() && own_.front()) return *own_.front();
+    if (!shared_ || shared_->name() != materials.front()) shared_ = sharedMaterial(0);
+    return *shared_;
+}
+
 }  // namespace cadence

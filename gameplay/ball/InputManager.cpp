@@ -4,6 +4,7 @@
 #include "gameplay/round/GameMgr.h"
 #include "platform/Input.h"
 #include "platform/MessageBus.h"
+#include "platform/Preferences.h"
 
 namespace cadence {
 namespace {
@@ -21,13 +22,14 @@ void InputManager::Start() {
         [this](std::optional<bool> enable) { isInputEnable = enable.value_or(true); }, this);
 }
 
-void InputManager::Update(float /*dt*/) {
+void InputManager::Update(float dt) {
     if (isInputEnable) {
         // More than one finger: no movement, and the reference point stays.
         if (Input::touchCount() > 1) return;
         if (SceneGame::Instance() && GameMgr::HasInstance() &&
             GameMgr::Instance()->IsGamePlaying()) {
             Drag();
+            Steer(dt);
             return;
         }
     }
@@ -45,6 +47,20 @@ void InputManager::Drag() {
     if (dragHandler) dragHandler(deltaRate);
     if (dragHandler2) dragHandler2(deltaRate);
     lastPosition = pointer;
+}
+
+float InputManager::KeyboardRate() {
+    return Preferences::HasCurrent()
+               ? Preferences::Current().GetFloat(kKeyboardRateKey, kDefaultKeyboardRate)
+               : kDefaultKeyboardRate;
+}
+
+void InputManager::Steer(float dt) {
+    const float axis = Input::steerAxis();
+    if (axis == 0.0f || Input::pointerHeld()) return;
+    const float rate = axis * KeyboardRate() * dt;
+    if (dragHandler) dragHandler(rate);
+    if (dragHandler2) dragHandler2(rate);
 }
 
 }  // namespace cadence
