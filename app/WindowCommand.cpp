@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,8 +31,9 @@ void TogglePause() {
 
 }  // namespace
 
-int PlayInWindow(Engine& engine, const RoundOptions& options) {
-    const auto window = SdlWindow::Open({});
+int PlayInWindow(Engine& engine, const RoundOptions& options, const ScreenshotOptions& shot) {
+    const std::string& capture = shot.file;
+    const auto window = SdlWindow::Open({.width = shot.width, .height = shot.height});
     if (!window) {
         std::fprintf(stderr, "cadence: no window could be opened (see the log)\n");
         return 1;
@@ -46,14 +48,25 @@ int PlayInWindow(Engine& engine, const RoundOptions& options) {
     engine.AddStageHook(FrameStage::Render, [&](float) {
         renderer.Render(engine.world(), window->drawableWidth(), window->drawableHeight());
     });
-    engine.AddStageHook(FrameStage::Present, [&](float) { window->Present(); });
+    std::uint64_t frames = 0;
+    const std::uint64_t lastFrame = options.maxFrames.value_or(UINT64_MAX);
+    bool captured = capture.empty();
+    engine.AddStageHook(FrameStage::Present, [&](float) {
+        // The last frame asked for is kept before it is shown.
+        if (++frames >= lastFrame && !captured)
+            captured = WritePng(
+                capture, renderer.ReadPixels(window->drawableWidth(), window->drawableHeight()),
+                window->drawableWidth(), window->drawableHeight());
+        window->Present();
+    });
 
     const auto session = RoundSession::Begin(engine, options);
     if (!session) return 1;
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration<double>(1.0 / kTargetFps);
     auto last = Clock::now();
-    while (open && !session->round().finished() && !session->round().failed()) {
+    while (open && frames < lastFrame && !session->round().finished() &&
+           !session->round().failed()) {
         const auto now = Clock::now();
         const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
@@ -66,7 +79,8 @@ int PlayInWindow(Engine& engine, const RoundOptions& options) {
                     std::chrono::duration<double, std::milli>(frameTime - spent).count()));
         }
     }
-    return session->round().failed() ? 3 : 0;
+    if (session->round().failed()) return 3;
+    return captured ? 0 : 1;
 }
 
 int RenderScreenshot(Engine& engine, const RoundOptions& options, const ScreenshotOptions& shot) {

@@ -16,8 +16,10 @@ struct ScreenshotOptions {
 };
 
 // Plays the round in a window until it ends or the window is closed: the player steers with
-// the mouse, a finger or the keys unless a bot plays. Returns the process exit code.
-int PlayInWindow(Engine& engine, const RoundOptions& options);
+// the mouse, a finger or the keys unless a bot plays. With a frame limit it stops there, and
+// writes that frame to `window.file` when one is named; the window opens at the size given.
+// Returns the process exit code.
+int PlayInWindow(Engine& engine, const RoundOptions& options, const ScreenshotOptions& window);
 
 // Plays the round without a display up to the game time asked for and writes that frame as
 // a PNG. Returns the process exit code.

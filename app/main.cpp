@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     float at = 0;
     std::string size = "720x1280";
+    std::string capture;
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
                    "with no window or display");
     app.add_option("--at", at, "Game time of the screenshot, seconds")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--size", size, "Screenshot size in pixels, WIDTHxHEIGHT")
+    app.add_option("--capture", capture,
+                   "In a window with --frames: write the last frame shown to this PNG");
+    app.add_option("--size", size, "Window or screenshot size in pixels, WIDTHxHEIGHT")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
@@ -110,18 +113,17 @@ int main(int argc, char** argv) {
                                     .chartFile = chart,
                                     .dt = fixedDt,
                                     .maxFrames = frames};
-        if (!screenshot.empty()) {
-            cadence::ScreenshotOptions shot{.file = screenshot, .atSeconds = at};
-            if (std::sscanf(size.c_str(), "%dx%d", &shot.width, &shot.height) != 2 ||
-                shot.width < 16 || shot.height < 16 || shot.width > 8192 || shot.height > 8192) {
-                std::fprintf(stderr, "cadence: --size wants WIDTHxHEIGHT, got %s\n", size.c_str());
-                return 2;
-            }
-            return cadence::RenderScreenshot(engine, round, shot);
+        cadence::ScreenshotOptions shot{.file = screenshot, .atSeconds = at};
+        if (std::sscanf(size.c_str(), "%dx%d", &shot.width, &shot.height) != 2 || shot.width < 16 ||
+            shot.height < 16 || shot.width > 8192 || shot.height > 8192) {
+            std::fprintf(stderr, "cadence: --size wants WIDTHxHEIGHT, got %s\n", size.c_str());
+            return 2;
         }
+        if (!screenshot.empty()) return cadence::RenderScreenshot(engine, round, shot);
         if (headless) return cadence::RunRound(engine, round);
         if (botOption->count() == 0) round.bot.reset();
-        return cadence::PlayInWindow(engine, round);
+        shot.file = capture;
+        return cadence::PlayInWindow(engine, round, shot);
     }
     if (!headless) {
         std::fprintf(stderr, "cadence: a window plays a song: give --song, or run --headless\n");

@@ -8,6 +8,7 @@
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
+#include "platform/SkyColors.h"
 #include "platform/StretchBetween.h"
 #include "platform/Triggers.h"
 
@@ -50,6 +51,11 @@ void RegisterLooks() {
         .Field("shadowStrength", &Light::shadowStrength);
     ComponentRegistry::Register<FollowCamera>("FollowCamera")
         .Field("offset", &FollowCamera::offset);
+    ComponentRegistry::Register<SkyColors>("SkyColors")
+        .Field("top", &SkyColors::top)
+        .Field("horizon", &SkyColors::horizon)
+        .Field("fogStart", &SkyColors::fogStart)
+        .Field("fogEnd", &SkyColors::fogEnd);
     ComponentRegistry::Register<StretchBetween>("StretchBetween")
         .Field("from", &StretchBetween::from)
         .Field("to", &StretchBetween::to)

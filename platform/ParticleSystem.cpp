@@ -19,7 +19,8 @@ glm::vec2 Range(const nlohmann::json& doc, const char* key, glm::vec2 fallback) 
 }  // namespace
 
 void ParticleSystem::LoadLook() {
-    loaded_ = true;
+    loadedEffect_ = effect;
+    look_ = Look{};
     if (effect.empty() || !Resources::HasCurrent()) return;
     const nlohmann::json* doc = Resources::Current().LoadJson("Particles/" + effect);
     if (!doc || !doc->is_object()) return;
@@ -44,7 +45,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
-    if (!loaded_) LoadLook();
+    if (!loadedEffect_ || *loadedEffect_ != effect) LoadLook();
     playing_ = true;
     pending_ = 0;
     Emit(look_.count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ private:
     void Emit(int count);
 
     Look look_;
-    bool loaded_ = false;
+    std::optional<std::string> loadedEffect_;  // the effect `look_` was read for
     bool playing_ = false;
     int clears_ = 0;
     float pending_ = 0;  // fraction of a particle owed by the emission rate

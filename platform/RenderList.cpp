@@ -64,7 +64,7 @@ void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const C
             const Instance instance{
                 model, material.GetColor("_Color"), material.GetColor("_EmissionColor"),
                 material.HasProperty("_SpecColor") ? material.GetColor("_SpecColor")
-                                                   : glm::vec4(0.35f, 0.35f, 0.0f, 0.0f)};
+                                                   : glm::vec4(0.12f, 0.2f, 0.0f, 0.0f)};
             Batch& batch = BatchFor(renderer->mesh);
             (instance.color.a < 0.999f ? batch.transparent : batch.opaque).push_back(instance);
             if (renderer->castShadow) {

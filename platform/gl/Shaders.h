@@ -65,7 +65,7 @@ void main() {
     vec3 ambient = uAmbient * mix(0.55, 1.1, n.y * 0.5 + 0.5);
     vec3 base = vColor.rgb * (ambient + diffuse * uLightColor);
     // Bevels catch the light: tile edges read clearly against the road.
-    base += vEdge * (0.18 + 0.25 * diffuse) * uLightColor * vColor.rgb;
+    base += vEdge * (0.12 + 0.3 * diffuse) * uLightColor * (vColor.rgb + 0.35);
     vec3 lit = base + specular * uLightColor + fresnel * mix(uHorizon, uSkyTop, n.y * 0.5 + 0.5);
     lit += vEmission.rgb;
     float dist = length(vWorld - uEye);
@@ -156,7 +156,8 @@ uniform float uGlowStrength;
 layout(location = 0) out vec4 oColor;
 void main() {
     vec3 c = texture(uScene, vUv).rgb + texture(uGlow, vUv).rgb * uGlowStrength;
-    c = c / (1.0 + max(c - 1.0, 0.0) * 0.5);
+    // A soft shoulder instead of a hard clip: bright tiles keep their hue.
+    c = vec3(1.0) - exp(-c * 1.4);
     oColor = vec4(c, 1.0);
 }
 )";
