@@ -13,11 +13,13 @@ namespace cadence {
 namespace {
 
 // Drops instances wholly outside the view volume (a bounding sphere test in clip space).
-bool InView(const glm::mat4& viewProjection, const glm::mat4& model, float farClip) {
-    const glm::vec3 centre(model[3]);
-    const float radius =
-        0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
-                glm::length(glm::vec3(model[2])));
+bool InView(const glm::mat4& viewProjection, const glm::mat4& model, const glm::vec4& bounds,
+            float farClip) {
+    const glm::vec3 centre(model * glm::vec4(glm::vec3(bounds), 1.0f));
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
+    const float radius = bounds.w * scale;
     const glm::vec4 clip = viewProjection * glm::vec4(centre, 1.0f);
     if (clip.w < -radius || clip.w - radius > farClip) return false;
     const float margin = radius * 2.0f + 0.05f * clip.w;
@@ -30,7 +32,8 @@ float ViewDepth(const glm::mat4& view, const RenderList::Instance& i) {
 
 }  // namespace
 
-void RenderList::Collect(const World& world, const Camera& camera, float aspect) {
+void RenderList::Collect(const World& world, const Camera& camera, float aspect,
+                         const MeshBounds& bounds) {
     for (Batch& batch : batches_) {
         batch.opaque.clear();
         batch.transparent.clear();
@@ -44,7 +47,7 @@ void RenderList::Collect(const World& world, const Camera& camera, float aspect)
     for (std::size_t s = 0; s < world.sceneCount(); ++s) {
         const Scene& scene = world.scene(s);
         for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            Walk(*scene.root(i), glm::mat4(1.0f), camera);
+            Walk(*scene.root(i), glm::mat4(1.0f), camera, bounds);
     }
     for (Batch& batch : batches_)
         std::sort(batch.transparent.begin(), batch.transparent.end(),
@@ -53,13 +56,14 @@ void RenderList::Collect(const World& world, const Camera& camera, float aspect)
                   });
 }
 
-void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const Camera& camera) {
+void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const Camera& camera,
+                      const MeshBounds& bounds) {
     if (!object.activeSelf()) return;
     const glm::mat4 model = parent * object.transform().LocalMatrix();
     if (camera.Sees(object.layer())) {
         const MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
         if (renderer && renderer->enabled() && renderer->drawn() &&
-            InView(viewProjection_, model, farClip_)) {
+            InView(viewProjection_, model, bounds(renderer->mesh), farClip_)) {
             const Material& material = renderer->drawnMaterial();
             const Instance instance{
                 model, material.GetColor("_Color"), material.GetColor("_EmissionColor"),
@@ -87,7 +91,7 @@ void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const C
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        Walk(*object.child(i), model, camera);
+        Walk(*object.child(i), model, camera, bounds);
 }
 
 RenderList::Batch& RenderList::BatchFor(const std::string& mesh) {

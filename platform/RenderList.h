@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
@@ -34,10 +35,13 @@ public:
         float strength;
     };
 
-    // Everything `camera` sees in `world`: active objects on its layers, closer than its far
-    // plane. Batches keep their slots from frame to frame, so nothing is allocated once the
-    // scene has been seen.
-    void Collect(const World& world, const Camera& camera, float aspect);
+    // A mesh's bounding sphere in its own space: centre (xyz) and radius (w).
+    using MeshBounds = std::function<glm::vec4(const std::string& mesh)>;
+
+    // Everything `camera` sees in `world`: active objects on its layers whose bounds reach
+    // into the view. Batches keep their slots from frame to frame, so nothing is allocated
+    // once the scene has been seen.
+    void Collect(const World& world, const Camera& camera, float aspect, const MeshBounds& bounds);
 
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Shadow>& shadows() const { return shadows_; }
@@ -50,7 +54,8 @@ public:
     static constexpr float kGroundHeight = 0.005f;
 
 private:
-    void Walk(const GameObject& object, const glm::mat4& parent, const Camera& camera);
+    void Walk(const GameObject& object, const glm::mat4& parent, const Camera& camera,
+              const MeshBounds& bounds);
     Batch& BatchFor(const std::string& mesh);
 
     std::vector<Batch> batches_;

@@ -14,6 +14,7 @@ public:
     struct FrameInfo {
         int drawCalls = 0;
         int instances = 0;
+        double gatherMicros = 0;  // CPU time spent walking the scene into batches
     };
 
     virtual ~Renderer() = default;

@@ -14,7 +14,7 @@ packages=(
   # audio
   libmpg123-dev libmp3lame-dev libvorbis-dev libkissfft-dev sox
   # network, crypto, storage
-  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev sqlite3
   # utilities
   nlohmann-json3-dev libtweeny-dev libspdlog-dev libfmt-dev libcli11-dev
   # art pipeline

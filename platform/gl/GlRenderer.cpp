@@ -1,6 +1,7 @@
 #include "platform/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,13 @@ void GlRenderer::Upload(GpuMesh& mesh, const MeshData& data) {
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    glm::vec3 lo(0.0f), hi(0.0f);
+    if (!data.vertices.empty()) lo = hi = data.vertices.front().position;
+    for (const auto& v : data.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    mesh.bounds = glm::vec4(0.5f * (lo + hi), 0.5f * glm::length(hi - lo));
     glGenBuffers(1, &mesh.instances);
     mesh.valid = true;
 }
@@ -243,7 +251,12 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
         return {};
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    list_.Collect(world, *camera, aspect);
+    const auto gatherStart = std::chrono::steady_clock::now();
+    list_.Collect(world, *camera, aspect,
+                  [this](const std::string& mesh) { return Mesh(mesh).bounds; });
+    const double gathered =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - gatherStart)
+            .count();
     const Light* light = world.FindObjectOfType<Light>();
     const glm::vec3 lightDir =
         light ? light->Direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f));
@@ -303,7 +316,7 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
 
     DrawGlow(width, height);
     glBindVertexArray(0);
-    return {drawCalls_, static_cast<int>(list_.instanceCount())};
+    return {drawCalls_, static_cast<int>(list_.instanceCount()), gathered};
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(int width, int height) const {

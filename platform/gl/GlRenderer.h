@@ -35,6 +35,7 @@ private:
         GLuint indices = 0;
         GLuint instances = 0;
         GLsizei indexCount = 0;
+        glm::vec4 bounds{0.0f, 0.0f, 0.0f, 1.0f};  // bounding sphere: centre, radius
         bool valid = false;
     };
     struct Target {

@@ -67,6 +67,11 @@ void main() {
     // Bevels catch the light: tile edges read clearly against the road.
     base += vEdge * (0.12 + 0.3 * diffuse) * uLightColor * (vColor.rgb + 0.35);
     vec3 lit = base + specular * uLightColor + fresnel * mix(uHorizon, uSkyTop, n.y * 0.5 + 0.5);
+    // Very shiny surfaces (a specular strength past 0.5) mirror the sky and the dark ground.
+    vec3 r = reflect(-v, n);
+    vec3 mirrored = r.y > 0.0 ? mix(uHorizon, uSkyTop, sqrt(r.y)) * 1.2 : uHorizon * 0.25;
+    float mirror = clamp(vSurface.x - 0.5, 0.0, 1.0) * (0.35 + 0.5 * fresnel);
+    lit = mix(lit, mirrored + specular * uLightColor, mirror);
     lit += vEmission.rgb;
     float dist = length(vWorld - uEye);
     float fog = uFog.y > uFog.x ? clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
