@@ -227,5 +227,25 @@ TEST(LevelSceneTest, ColourTableWithoutTheSceneKeepsItsColours) {
               lamp->colors[theme]);
 }
 
+// The selected scene outfit decides the scenery of the level scene; an outfit the table does
+// not know gets the default scenery, every segment alike.
+TEST(LevelSceneTest, SelectedSceneOutfitDressesTheScenery) {
+    struct Case {
+        int outfit;
+        const char* scenery;
+    };
+    for (const Case c :
+         {Case{3001, "Scene_Desert"}, Case{3003, "Scene_Space"}, Case{4242, "Scene_Default"}}) {
+        test::GameplayWorld world;
+        DataManager::SetSelectScene(c.outfit);
+        ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
+        for (const char* segment : {"Scenery/Path1", "Scenery/Path2"}) {
+            GameObject* path = GameObject::Find(segment);
+            ASSERT_NE(path, nullptr);
+            EXPECT_NE(path->FindChild(c.scenery), nullptr) << c.outfit << " " << segment;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cadence
