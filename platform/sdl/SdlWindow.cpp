@@ -9,6 +9,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         Log::Error(std::string("cannot start video: ") + SDL_GetError());
         return nullptr;
     }
+    // Video and the GL driver stay loaded until the process ends (each open takes one more
+    // reference): unloading the driver loses allocations of its own that leak checkers then
+    // report, and reloading it for the next window is slow.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        Log::Error(std::string("cannot load the OpenGL driver: ") + SDL_GetError());
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -19,14 +26,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         Log::Error(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     const bool vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
@@ -42,7 +47,6 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, bool vsync)
 SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlWindow::UpdateSizes() {
