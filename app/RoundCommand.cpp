@@ -34,30 +34,36 @@ int ListSongs() {
     return 0;
 }
 
-int RunRound(Engine& engine, const RoundOptions& options) {
-    // The round's song comes through the resource manager, as in the game.
-    const ManagedSongResources managed;
-    RoundSetup setup(engine, /*colourSeed=*/1, options.dt);
+std::unique_ptr<RoundSession> RoundSession::Begin(Engine& engine, const RoundOptions& options) {
+    std::unique_ptr<RoundSession> session(new RoundSession(engine, options.dt));
     if (!options.chartFile.empty()) {
         std::ifstream in(options.chartFile, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "cadence: cannot read chart %s\n", options.chartFile.c_str());
-            return 1;
+            return nullptr;
         }
         std::ostringstream text;
         text << in.rdbuf();
-        setup.UseChart(text.str());
+        session->setup_.UseChart(text.str());
     }
     SongData* song = SongDataManager::Instance().SondIdDic.Get(options.songId);
     if (!song) {
         std::fprintf(stderr, "cadence: no song %d in the song table %s\n", options.songId,
                      SongDataManager::TableName().c_str());
-        return 1;
+        return nullptr;
     }
-    setup.PreloadOutfits();
-    const auto bot = AutoPlayBot::Attach(engine, options.bot);
-    const auto round = HeadlessRound::Attach(engine, options.revive);
-    setup.Enter(*song);
+    session->setup_.PreloadOutfits();
+    if (options.bot) session->bot_ = AutoPlayBot::Attach(engine, *options.bot);
+    session->round_ = HeadlessRound::Attach(engine, options.revive);
+    session->setup_.Enter(*song);
+    return session;
+}
+
+int RunRound(Engine& engine, const RoundOptions& options) {
+    const auto session = RoundSession::Begin(engine, options);
+    if (!session) return 1;
+    const HeadlessRound& round = session->round();
+    AutoPlayBot* bot = session->bot();
     std::optional<FrameJitter> jitter;
     if (options.jitter) jitter.emplace(*options.jitter);
     // Twenty minutes of frames: far past any song, revives included.
@@ -66,24 +72,24 @@ int RunRound(Engine& engine, const RoundOptions& options) {
         options.maxFrames.value_or(static_cast<std::uint64_t>(20 * 60 / shortest));
     std::uint64_t frame = 0;
     std::string unreachable;
-    while (!round->finished() && !round->failed() && frame++ < cap) {
+    while (!round.finished() && !round.failed() && frame++ < cap) {
         engine.RunFrame(jitter ? jitter->Next() : options.dt);
-        if (round->started()) unreachable = bot->UnreachableTarget();
+        if (bot && round.started()) unreachable = bot->UnreachableTarget();
         if (!unreachable.empty()) break;
     }
     if (!unreachable.empty()) {
-        std::fprintf(stderr, "cadence: --bot die-at=%d never dies: %s\n", options.bot.dieAt,
+        std::fprintf(stderr, "cadence: --bot die-at=%d never dies: %s\n", options.bot->dieAt,
                      unreachable.c_str());
         return 2;
     }
-    if (!round->finished()) {
+    if (!round.finished()) {
         std::fprintf(stderr,
-                     round->failed() ? "cadence: the level of song %d could not be built\n"
-                                     : "cadence: the round of song %d did not end\n",
+                     round.failed() ? "cadence: the level of song %d could not be built\n"
+                                    : "cadence: the round of song %d did not end\n",
                      options.songId);
         return 3;
     }
-    if (!WriteReport(options.report, round->Report().dump(2))) {
+    if (!WriteReport(options.report, round.Report().dump(2))) {
         std::fprintf(stderr, "cadence: cannot write %s\n", options.report.c_str());
         return 1;
     }

@@ -9,6 +9,7 @@
 
 #include "RoundCommand.h"
 #include "StartupCommand.h"
+#include "WindowCommand.h"
 #include "content/ResourcesManager.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/level/LevelDump.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     bool listSongs = false;
     bool quitAfterStart = false;
     std::string contentUrl = cadence::ResourcesManager::ContentServer();
+    std::string screenshot;
+    float at = 0;
+    std::string size = "720x1280";
+    std::string capture;
     app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
         ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
@@ -80,11 +85,14 @@ int main(int argc, char** argv) {
                    "Round frame times drawn from this seed (4-40 ms, some 100 ms stalls) instead "
                    "of --fixed-dt");
     app.add_option("--frames", frames, "Stop after this many frames");
-    app.add_option("--song", song, "Play a round of this SongId (headless, autoplay)");
-    app.add_option("--bot", bot,
-                   "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
-                   "random or random:SEED")
-        ->capture_default_str();
+    app.add_option("--song", song,
+                   "Play a round of this SongId: in a window (the player steers unless --bot "
+                   "is given), or headless with the bot");
+    auto* botOption =
+        app.add_option("--bot", bot,
+                       "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
+                       "random or random:SEED")
+            ->capture_default_str();
     app.add_option("--finger-speed", fingerSpeed,
                    "Fastest the autoplay finger moves, in screen widths per second (0: no limit)")
         ->check(CLI::NonNegativeNumber)
@@ -100,6 +108,15 @@ int main(int argc, char** argv) {
                  "Headless: stop once start-up reaches the menus or the first song, and say "
                  "how long it took");
     app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
+    app.add_option("--screenshot", screenshot,
+                   "With --song: write the frame at --at seconds of game time to this PNG, "
+                   "with no window or display");
+    app.add_option("--at", at, "Game time of the screenshot, seconds")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--capture", capture,
+                   "In a window with --frames: write the last frame shown to this PNG");
+    app.add_option("--size", size, "Window or screenshot size in pixels, WIDTHxHEIGHT")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
@@ -112,13 +129,6 @@ int main(int argc, char** argv) {
     cadence::AnalyticsServices analytics(cadence::AnalyticsServices::FromBuildSettings(dataDir));
     analytics.Attach(engine);
     analytics.Start();
-    if (!headless) {
-        std::fprintf(stderr,
-                     "cadence: this build has no window back end yet; run with --headless\n");
-        return 2;
-    }
-    // Headless frames outrun the network; they wait for it while a download runs.
-    engine.SetNetworkPacing(true);
     if (song) {
         auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {
@@ -126,17 +136,35 @@ int main(int argc, char** argv) {
             return 2;
         }
         options->fingerSpeed = fingerSpeed;
-        return cadence::RunRound(
-            engine, {.songId = *song,
-                     .bot = *options,
-                     .revive = revive == "ticket" ? cadence::HeadlessRound::ReviveChoice::Ticket
+        cadence::RoundOptions round{.songId = *song,
+                                    .bot = *options,
+                                    .revive = revive == "ticket"
+                                                  ? cadence::HeadlessRound::ReviveChoice::Ticket
                                                   : cadence::HeadlessRound::ReviveChoice::Decline,
-                     .report = report,
-                     .chartFile = chart,
-                     .dt = fixedDt,
-                     .jitter = jitter,
-                     .maxFrames = frames});
+                                    .report = report,
+                                    .chartFile = chart,
+                                    .dt = fixedDt,
+                                    .jitter = jitter,
+                                    .maxFrames = frames};
+        cadence::ScreenshotOptions shot{.file = screenshot, .atSeconds = at};
+        if (std::sscanf(size.c_str(), "%dx%d", &shot.width, &shot.height) != 2 || shot.width < 16 ||
+            shot.height < 16 || shot.width > 8192 || shot.height > 8192) {
+            std::fprintf(stderr, "cadence: --size wants WIDTHxHEIGHT, got %s\n", size.c_str());
+            return 2;
+        }
+        // Frames without a window outrun the network; they wait for it while a download runs.
+        engine.SetNetworkPacing(headless || !screenshot.empty());
+        if (!screenshot.empty()) return cadence::RenderScreenshot(engine, round, shot);
+        if (headless) return cadence::RunRound(engine, round);
+        if (botOption->count() == 0) round.bot.reset();
+        shot.file = capture;
+        return cadence::PlayInWindow(engine, round, shot);
     }
+    if (!headless) {
+        std::fprintf(stderr, "cadence: a window plays a song: give --song, or run --headless\n");
+        return 2;
+    }
+    engine.SetNetworkPacing(true);
     cadence::OpenStartScene(engine);
     if (quitAfterStart) return cadence::RunUntilStarted(engine, fixedDt, frames);
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();

@@ -1,8 +1,5 @@
 #include "gameplay/GameplayComponents.h"
 
-#include "gameplay/Animator.h"
-#include "gameplay/MeshRenderer.h"
-#include "gameplay/ParticleSystem.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/ball/PlayerDragMove.h"
 #include "gameplay/colour/ChangColor.h"
@@ -26,6 +23,7 @@
 #include "gameplay/items/TriggerChangTwoBall.h"
 #include "gameplay/items/TriggerGameOverBox.h"
 #include "gameplay/level/SceneGame.h"
+#include "gameplay/level/SceneryOutfit.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/ObjRoadCube.h"
 #include "gameplay/road/ObjRoadLength.h"
@@ -45,13 +43,6 @@ ComponentRegistry::Builder<T> RegisterColor(const std::string& name) {
 }
 
 void RegisterLooks() {
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
-        .Field("mesh", &MeshRenderer::mesh)
-        .Field("materials", &MeshRenderer::materials);
-    ComponentRegistry::Register<Animator>("Animator").Field("controller", &Animator::controller);
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
-        .Field("effect", &ParticleSystem::effect)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake);
     ComponentRegistry::Register<EffectPlay>("EffectPlay");
     ComponentRegistry::Register<ParticleControl>("ParticleControl");
     ComponentRegistry::Register<ActiveClone>("ActiveClone")
@@ -134,6 +125,8 @@ void RegisterGameplayComponents() {
     ComponentRegistry::Register<PlayerDragMove>("PlayerDragMove")
         .Field("LRRang", &PlayerDragMove::LRRang);
     ComponentRegistry::Register<SceneGame>("SceneGame");
+    ComponentRegistry::Register<SceneryOutfit>("SceneryOutfit")
+        .Field("fallback", &SceneryOutfit::fallback);
     ComponentRegistry::Register<SceneObjMgr>("SceneObjMgr")
         .Field("EndRoad", &SceneObjMgr::EndRoad)
         .Field("Plane", &SceneObjMgr::Plane)

@@ -2,35 +2,12 @@
 
 #include <chrono>
 
-#include "platform/AudioSource.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/EngineComponents.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace cadence {
-namespace {
-
-// Component types of the engine itself, available to every template.
-void RegisterEngineComponents() {
-    ComponentRegistry::Register<TriggerVolume>("TriggerVolume")
-        .Field("shape", &TriggerVolume::shape)
-        .Field("center", &TriggerVolume::center)
-        .Field("size", &TriggerVolume::size)
-        .Field("radius", &TriggerVolume::radius);
-    ComponentRegistry::Register<TriggerBody>("TriggerBody")
-        .Field("center", &TriggerBody::center)
-        .Field("radius", &TriggerBody::radius);
-    ComponentRegistry::Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clipPath)
-        .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume)
-        .Field("mute", &AudioSource::mute)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
-}
-
-}  // namespace
-
 Engine::Engine(const EngineConfig& config)
     : files_(config.dataDir, config.contentDir / "StreamingAssets"),
       logFile_(config.dataDir / "cadence.log"),

@@ -7,6 +7,7 @@ namespace {
 
 struct PointerState {
     glm::vec2 position{0.0f};
+    float steer = 0;
     int touches = 0;
     int width = 1080;
     int height = 1920;
@@ -34,6 +35,9 @@ bool Input::pointerUp() {
 }
 glm::vec2 Input::pointerPosition() {
     return g_state.position;
+}
+float Input::steerAxis() {
+    return g_state.steer;
 }
 int Input::screenWidth() {
     return g_state.width;
@@ -67,6 +71,10 @@ void Input::SetPointer(glm::vec2 position, bool held) {
     if (held && !g_state.held) g_state.down = true;
     if (!held && g_state.held) g_state.up = true;
     g_state.held = held;
+}
+
+void Input::SetSteerAxis(float axis) {
+    g_state.steer = std::clamp(axis, -1.0f, 1.0f);
 }
 
 void Input::Reset() {

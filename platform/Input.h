@@ -15,6 +15,8 @@ public:
     static bool pointerHeld();
     static bool pointerUp();
     static glm::vec2 pointerPosition();
+    // Keyboard steering: -1 (left) .. 1 (right) while a steering key is held, else 0.
+    static float steerAxis();
     static int screenWidth();
     static int screenHeight();
     // With multi-touch off only the first finger counts (touchCount is at most 1).
@@ -27,6 +29,7 @@ public:
     // The number of fingers on the screen (for a mouse, 1 while the button is held).
     static void SetTouchCount(int count);
     static void SetPointer(glm::vec2 position, bool held);
+    static void SetSteerAxis(float axis);
     // Back to no touches and a 1080x1920 portrait screen; for a new engine.
     static void Reset();
 };

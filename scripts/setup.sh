@@ -15,7 +15,7 @@ packages=(
   # audio
   libmpg123-dev libmp3lame-dev libvorbis-dev libsamplerate0-dev libkissfft-dev libebur128-dev sox
   # network, crypto, storage
-  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev sqlite3
   # the web server the download tests run against, as production's CDN would
   nginx
   # utilities

@@ -3,6 +3,7 @@
 #include "gameplay/round/RoundContext.h"
 #include "platform/Input.h"
 #include "platform/MessageBus.h"
+#include "platform/Preferences.h"
 
 namespace cadence {
 namespace {
@@ -20,12 +21,13 @@ void InputManager::Start() {
         [this](std::optional<bool> enable) { isInputEnable = enable.value_or(true); }, this);
 }
 
-void InputManager::Update(float /*dt*/) {
+void InputManager::Update(float dt) {
     if (isInputEnable) {
         // More than one finger: no movement, and the reference point stays.
         if (Input::touchCount() > 1) return;
         if (round && round->isPlaying()) {
             Drag();
+            Steer(dt);
             return;
         }
     }
@@ -43,6 +45,20 @@ void InputManager::Drag() {
     if (dragHandler) dragHandler(deltaRate);
     if (dragHandler2) dragHandler2(deltaRate);
     lastPosition = pointer;
+}
+
+float InputManager::KeyboardRate() {
+    return Preferences::HasCurrent()
+               ? Preferences::Current().GetFloat(kKeyboardRateKey, kDefaultKeyboardRate)
+               : kDefaultKeyboardRate;
+}
+
+void InputManager::Steer(float dt) {
+    const float axis = Input::steerAxis();
+    if (axis == 0.0f || Input::pointerHeld()) return;
+    const float rate = axis * KeyboardRate() * dt;
+    if (dragHandler) dragHandler(rate);
+    if (dragHandler2) dragHandler2(rate);
 }
 
 }  // namespace cadence

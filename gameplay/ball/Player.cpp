@@ -1,10 +1,10 @@
 #include "gameplay/ball/Player.h"
 
-#include "gameplay/Animator.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/IObjRoad.h"
 #include "gameplay/round/RoundContext.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Tweens.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "gameplay/MeshRenderer.h"
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Tweens.h"
 
 namespace cadence {

@@ -1,8 +1,8 @@
 #include "gameplay/colour/ChangColorShare.h"
 
-#include "gameplay/MeshRenderer.h"
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 
 namespace cadence {
 

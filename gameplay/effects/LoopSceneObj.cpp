@@ -1,6 +1,6 @@
 #include "gameplay/effects/LoopSceneObj.h"
 
-#include "gameplay/Animator.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Triggers.h"

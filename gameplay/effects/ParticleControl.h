@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "gameplay/ParticleSystem.h"
 #include "platform/Component.h"
+#include "platform/ParticleSystem.h"
 
 namespace cadence {
 

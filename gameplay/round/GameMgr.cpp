@@ -4,7 +4,6 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "platform/AudioSource.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/items/IObjItem.h"
 #include "gameplay/items/ItemMgr.h"
@@ -15,6 +14,7 @@
 #include "gameplay/round/IGameScreens.h"
 #include "gameplay/round/RoundContext.h"
 #include "gameplay/round/SceneObjMgr.h"
+#include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/MessageBus.h"
 #include "platform/RoutineRunner.h"

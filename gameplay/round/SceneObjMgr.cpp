@@ -8,6 +8,7 @@
 #include "gameplay/round/RoundContext.h"
 #include "platform/Analytics.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
@@ -18,24 +19,6 @@ namespace {
 
 constexpr std::size_t kEndCoins = 10;
 constexpr std::size_t kFirstOptionalCoin = 5;
-
-// The main camera: the object tagged "MainCamera" in the loaded scenes.
-GameObject* FindMainCamera(GameObject& object) {
-    if (object.CompareTag("MainCamera")) return &object;
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        if (GameObject* found = FindMainCamera(*object.child(i))) return found;
-    return nullptr;
-}
-
-GameObject* FindMainCamera() {
-    World& world = World::Current();
-    for (std::size_t s = 0; s < world.sceneCount(); ++s) {
-        Scene& scene = world.scene(s);
-        for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            if (GameObject* found = FindMainCamera(*scene.root(i))) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -65,7 +48,8 @@ void SceneObjMgr::OnDestroy() {
 }
 
 void SceneObjMgr::Init() {
-    GameObject* camera = FindMainCamera();
+    Camera* view = Camera::Main();
+    GameObject* camera = view ? &view->gameObject() : nullptr;
     MainCamera = camera;
     // The ball sits at its carrier's x and z; only its height moves.
     const GameObject* ball = round && round->ball() ? round->carrier() : nullptr;

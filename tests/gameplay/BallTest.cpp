@@ -135,6 +135,27 @@ TEST_F(BallTest, FingerMovementBecomesDrag) {
     Input::Reset();
 }
 
+// Holding a steering key moves the ball as a finger dragging KeyboardRate() screen widths a
+// second would; left and right are mirror images, and a held finger wins over the keys.
+TEST_F(BallTest, SteeringKeysMoveLikeAFinger) {
+    const float dt = 1.0f / 60;
+    const float perFrame = InputManager::KeyboardRate() * dt;
+    // The drag handler's own scale: a full screen width of finger movement is 7 units.
+    const float units = 7.0f * perFrame;
+    for (const float axis : {1.0f, -1.0f}) {
+        PutCarrier(0);
+        Input::SetSteerAxis(axis);
+        world_.Frames(3, dt);
+        EXPECT_NEAR(carrier().position().x, 3 * axis * units, 1e-4) << axis;
+    }
+    PutCarrier(0);
+    Input::SetSteerAxis(1);
+    Input::SetPointer({100.0f, 100.0f}, true);
+    world_.Frames(2, dt);
+    EXPECT_FLOAT_EQ(carrier().position().x, 0.0f);
+    Input::Reset();
+}
+
 TEST_F(BallTest, DeathOnATileDropsTheBallAndReviveLiftsIt) {
     PutCarrier(0.5f, 20);
     ball().Die(EType::RoadCube);

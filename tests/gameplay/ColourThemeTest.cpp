@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/Animator.h"
-#include "gameplay/MeshRenderer.h"
 #include "gameplay/colour/ChangColor.h"
 #include "gameplay/colour/ChangColorShare.h"
 #include "gameplay/colour/ColorEffectRun.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/round/SceneObjMgr.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 #include "platform/MessageBus.h"
 #include "tests/gameplay/GameplayWorld.h"
 

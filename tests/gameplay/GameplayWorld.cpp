@@ -11,7 +11,6 @@
 #include "data/GameUtility.h"
 #include "data/TableParser.h"
 #include "gameplay/GameplayComponents.h"
-#include "gameplay/Material.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/level/LevelObjects.h"
 #include "gameplay/level/SceneGame.h"
@@ -21,6 +20,7 @@
 #include "platform/ContentManifest.h"
 #include "platform/Crypto.h"
 #include "platform/Input.h"
+#include "platform/Material.h"
 
 namespace cadence::test {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
-#include "gameplay/MeshRenderer.h"
 #include "gameplay/colour/ChangColor.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/items/ObjItem.h"
@@ -19,6 +18,7 @@
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
 #include "platform/IndexedFormat.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Time.h"
 #include "tests/gameplay/GameplayWorld.h"
 
@@ -242,6 +242,26 @@ TEST(LevelSceneTest, ColourTableWithoutTheSceneKeepsItsColours) {
     const auto theme = static_cast<std::size_t>(ColorMgr::Instance()->ColorIndex);
     EXPECT_EQ(holder->GetComponent<MeshRenderer>()->material(0)->GetColor("_Color"),
               lamp->colors[theme]);
+}
+
+// The selected scene outfit decides the scenery of the level scene; an outfit the table does
+// not know gets the default scenery, every segment alike.
+TEST(LevelSceneTest, SelectedSceneOutfitDressesTheScenery) {
+    struct Case {
+        int outfit;
+        const char* scenery;
+    };
+    for (const Case c :
+         {Case{3001, "Scene_Desert"}, Case{3003, "Scene_Space"}, Case{4242, "Scene_Default"}}) {
+        test::GameplayWorld world;
+        DataManager::SetSelectScene(c.outfit);
+        ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
+        for (const char* segment : {"Scenery/Path1", "Scenery/Path2"}) {
+            GameObject* path = GameObject::Find(segment);
+            ASSERT_NE(path, nullptr);
+            EXPECT_NE(path->FindChild(c.scenery), nullptr) << c.outfit << " " << segment;
+        }
+    }
 }
 
 }  // namespace

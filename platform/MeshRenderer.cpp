@@ -1,4 +1,4 @@
-#include "gameplay/MeshRenderer.h"
+#include "platform/MeshRenderer.h"
 
 namespace cadence {
 
@@ -11,6 +11,12 @@ std::shared_ptr<Material> MeshRenderer::material(std::size_t i) {
     auto& own = own_.at(i);
     if (!own) own = std::make_shared<Material>(*sharedMaterial(i));
     return own;
+}
+
+const Material& MeshRenderer::drawnMaterial() const {
+    if (!own_.empty() && own_.front()) return *own_.front();
+    if (!shared_ || shared_->name() != materials.front()) shared_ = sharedMaterial(0);
+    return *shared_;
 }
 
 }  // namespace cadence

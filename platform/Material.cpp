@@ -1,4 +1,4 @@
-#include "gameplay/Material.h"
+#include "platform/Material.h"
 
 #include <unordered_map>
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace cadence {
+
+class Camera;
+class GameObject;
+class World;
+
+// What one frame draws, gathered from the scene tree: an instance per visible mesh renderer,
+// grouped by mesh so that each group is one instanced draw however many objects it holds.
+class RenderList {
+public:
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 color;     // "_Color": base colour and opacity
+        glm::vec4 emission;  // "_EmissionColor": light of its own, and the glow
+        glm::vec4 surface;   // "_SpecColor": specular strength (x) and gloss (y)
+    };
+    struct Batch {
+        std::string mesh;
+        std::vector<Instance> opaque;
+        std::vector<Instance> transparent;  // sorted far to near
+    };
+    // A soft round shadow on the ground under a caster: centre and radius.
+    struct Shadow {
+        glm::vec3 centre;
+        float radius;
+        float strength;
+    };
+
+    // A mesh's bounding sphere in its own space: centre (xyz) and radius (w).
+    using MeshBounds = std::function<glm::vec4(const std::string& mesh)>;
+
+    // Everything `camera` sees in `world`: active objects on its layers whose bounds reach
+    // into the view. Batches keep their slots from frame to frame, so nothing is allocated
+    // once the scene has been seen.
+    void Collect(const World& world, const Camera& camera, float aspect, const MeshBounds& bounds);
+
+    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<Shadow>& shadows() const { return shadows_; }
+    glm::mat4 view() const { return view_; }
+    glm::mat4 projection() const { return projection_; }
+    glm::vec3 eye() const { return eye_; }
+    std::size_t instanceCount() const;
+
+    // The height of the ground shadows lie on.
+    static constexpr float kGroundHeight = 0.005f;
+
+private:
+    void Walk(const GameObject& object, const glm::mat4& parent, const Camera& camera,
+              const MeshBounds& bounds);
+    Batch& BatchFor(const std::string& mesh);
+
+    std::vector<Batch> batches_;
+    std::unordered_map<std::string, std::size_t> slots_;
+    std::vector<Shadow> shadows_;
+    glm::mat4 view_{1.0f};
+    glm::mat4 projection_{1.0f};
+    glm::mat4 viewProjection_{1.0f};
+    glm::vec3 eye_{0.0f};
+    float farClip_ = 0;
+};
+
+}  // namespace cadence

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <epoxy/gl.h>
+#include <string>
+#include <unordered_map>
+
+#include "platform/RenderList.h"
+#include "platform/Renderer.h"
+#include "platform/gl/GlProgram.h"
+
+namespace cadence {
+
+// The renderer over OpenGL 3.3 core (GLES 3.0 by the shader header alone). Each frame: the
+// sky, every mesh batch as one instanced draw (opaque, then the soft shadows, then the
+// transparent ones), then a blurred glow of what is emissive laid over the scene. The number
+// of draws depends on the kinds of mesh in view, never on how many objects there are.
+// Needs a current GL context for its whole life.
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    FrameInfo Render(const World& world, int width, int height) override;
+    std::vector<std::uint8_t> ReadPixels(int width, int height) const override;
+
+    // The CPU half of a frame alone (gathering the list), for measurements.
+    const RenderList& list() const { return list_; }
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLuint instances = 0;
+        GLsizei indexCount = 0;
+        glm::vec4 bounds{0.0f, 0.0f, 0.0f, 1.0f};  // bounding sphere: centre, radius
+        bool valid = false;
+    };
+    struct Target {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint glow = 0;
+        GLuint depth = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    const GpuMesh& Mesh(const std::string& name);
+    void Upload(GpuMesh& mesh, const struct MeshData& data);
+    void EnsureTargets(int width, int height);
+    void DrawInstances(const GpuMesh& mesh, const std::vector<RenderList::Instance>& instances);
+    void DrawShadows();
+    void DrawGlow(int width, int height);
+    void ReleaseTargets();
+
+    GlProgram meshProgram_;
+    GlProgram skyProgram_;
+    GlProgram shadowProgram_;
+    GlProgram blurProgram_;
+    GlProgram compositeProgram_;
+    GLuint emptyVao_ = 0;
+    std::unordered_map<std::string, GpuMesh> meshes_;
+    GpuMesh shadowMesh_;
+    Target scene_;
+    GLuint blurFramebuffers_[2] = {0, 0};
+    GLuint blurTextures_[2] = {0, 0};
+    RenderList list_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace cadence
