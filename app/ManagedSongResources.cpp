@@ -1,6 +1,7 @@
 #include "ManagedSongResources.h"
 
 #include "content/ResourcesManager.h"
+#include "platform/Audio.h"
 
 namespace cadence {
 
@@ -21,6 +22,15 @@ void ManagedSongResources::LoadNote(std::string_view name, std::function<void()>
 
 std::optional<std::string> ManagedSongResources::GetNote(std::string_view name) const {
     return ResourcesManager::Instance()->GetNote(name);
+}
+
+AudioClipPtr ManagedSongResources::GetAudio(std::string_view name) const {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    const ResourcesManager::Audio file = ResourcesManager::Instance()->GetAudio(name);
+    if (!file) return nullptr;
+    AudioClipPtr clip = Audio::Current().Decode(std::string(name), file->bytes);
+    if (clip) clips_.emplace(std::string(name), clip);
+    return clip;
 }
 
 }  // namespace cadence

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "gameplay/level/ISongResources.h"
 
 namespace cadence {
@@ -7,10 +10,8 @@ namespace cadence {
 // A round's song through the resource manager: audio from memory, cache, streaming folder or
 // the content server, charts decrypted from the resource store.
 //
-// The round is told only whether a clip came; once the audio facility decodes clips, this is
-// where the decoded clip of the AudioFile goes to the music player.
-//
-// It is the song source while it lives.
+// Songs are decoded for the music player the first time it asks for one. It is the song
+// source while it lives.
 class ManagedSongResources : public ISongResources {
 public:
     ManagedSongResources() { SetCurrent(this); }
@@ -21,6 +22,10 @@ public:
     void LoadAudio(std::string_view name, std::function<void(bool hasClip)> done) override;
     void LoadNote(std::string_view name, std::function<void()> done) override;
     std::optional<std::string> GetNote(std::string_view name) const override;
+    AudioClipPtr GetAudio(std::string_view name) const override;
+
+private:
+    mutable std::map<std::string, AudioClipPtr, std::less<>> clips_;
 };
 
 }  // namespace cadence

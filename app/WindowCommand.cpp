@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gameplay/music/SoundManager.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
 #include "platform/Engine.h"
@@ -60,6 +61,9 @@ int PlayInWindow(Engine& engine, const RoundOptions& options, const ScreenshotOp
         window->Present();
     });
 
+    // The music and effects play through the sound device, and the round follows the music.
+    engine.audio().OpenDevice();
+    SoundManager::Instance();
     const auto session = RoundSession::Begin(engine, options);
     if (!session) return 1;
     using Clock = std::chrono::steady_clock;

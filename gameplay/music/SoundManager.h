@@ -7,12 +7,11 @@
 
 #include "gameplay/round/IGameMusic.h"
 #include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
 #include "platform/MonoSingleton.h"
 #include "platform/Object.h"
 
 namespace cadence {
-
-class AudioSource;
 
 // Plays the music (one song at a time on a music source) and the sound effects (one-shots on
 // their own source, short sounds on a pool of idle sources) at the two stored volumes, and

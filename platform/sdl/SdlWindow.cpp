@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/SdlAudioDevice.h"
+
 #include "platform/Log.h"
 
 namespace cadence {
@@ -90,6 +92,10 @@ bool SdlWindow::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(event.window);
+                break;
+            case SDL_AUDIODEVICEADDED:
+            case SDL_AUDIODEVICEREMOVED:
+                if (Audio::HasCurrent()) HandleAudioDeviceEvent(Audio::Current(), event.adevice);
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
