@@ -2,6 +2,7 @@
 
 #include "gameplay/decorations/BeatWave.h"
 #include "gameplay/decorations/SpectrumKernel.h"
+#include "gameplay/decorations/SpectrumLight.h"
 #include "gameplay/decorations/SpectrumSize.h"
 #include "gameplay/decorations/SpectrumVis2.h"
 #include "gameplay/decorations/SpectrumVis3.h"
@@ -35,6 +36,11 @@ void RegisterDecorationComponents() {
         .Field("scaleFactorY", &SpectrumSize::scaleFactorY)
         .Field("scaleFactorZ", &SpectrumSize::scaleFactorZ)
         .Field("lerpTime", &SpectrumSize::lerpTime);
+    ComponentRegistry::Register<SpectrumLight>("SpectrumLight")
+        .Field("audioChannel", &SpectrumLight::audioChannel)
+        .Field("audioSensibility", &SpectrumLight::audioSensibility)
+        .Field("intensity", &SpectrumLight::intensity)
+        .Field("lerpTime", &SpectrumLight::lerpTime);
     RegisterBars<SpectrumVis2>("SpectrumVis2")
         .Field("max", &SpectrumVis2::max)
         .Field("min", &SpectrumVis2::min)

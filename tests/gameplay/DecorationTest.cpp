@@ -6,10 +6,12 @@
 
 #include "gameplay/decorations/BeatWave.h"
 #include "gameplay/decorations/SpectrumKernel.h"
+#include "gameplay/decorations/SpectrumLight.h"
 #include "gameplay/decorations/SpectrumVis2.h"
 #include "gameplay/decorations/SpectrumVis3.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
+#include "platform/Light.h"
 #include "platform/Transform.h"
 #include "tests/support/TestSupport.h"
 
@@ -75,6 +77,17 @@ TEST_F(DecorationTest, BarsFollowTheirOwnBins) {
     EXPECT_GT(bars[4]->transform().localScale().y, 1.0f) << "the tone's bin stretches";
     EXPECT_LT(bars[12]->transform().localScale().y, 0.2f) << "a quiet bin shrinks";
     EXPECT_FLOAT_EQ(bars[4]->transform().localScale().x, 1.0f) << "only the chosen axis";
+}
+
+TEST_F(DecorationTest, SpectrumLightFlaresOnBeatsAndSettlesToItsNormalIntensity) {
+    auto* light = decoration_->AddComponent<Light>();
+    decoration_->AddComponent<SpectrumLight>();
+    speaker_->Play();
+    engine_.Frames(12);
+    const float bin = SpectrumKernel::spects[4];
+    EXPECT_NEAR(light->intensity, bin * SpectrumKernel::threshold * 3, 1e-5f);
+    engine_.Frames(150);  // 2 s into the silence
+    EXPECT_NEAR(light->intensity, 1.0f, 0.02f);
 }
 
 TEST(SpectrumVis2Test, HighBarsAreDampedByEveryBandTheyReached) {
