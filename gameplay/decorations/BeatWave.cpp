@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include "gameplay/decorations/SpectrumKernel.h"
 #include "platform/Transform.h"
 
 namespace cadence {
@@ -15,11 +14,10 @@ void BeatWave::Update(float dt) {
     GameObject* object = theObject.Get();
     if (!object) return;
     Transform& transform = object->transform();
-    if (SpectrumKernel::IsBeat(audioChannel, audioSensibility)) {
+    if (OnBeat()) {
         transform.SetLocalScale(glm::vec3(scalefactor));
     }
-    transform.SetLocalScale(
-        glm::mix(transform.localScale(), startScale_, SpectrumKernel::EaseStep(lerpTime, dt)));
+    transform.SetLocalScale(glm::mix(transform.localScale(), startScale_, EaseBack(dt)));
 }
 
 }  // namespace cadence

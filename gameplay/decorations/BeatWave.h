@@ -2,19 +2,16 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "gameplay/decorations/SpectrumBeat.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 
 namespace cadence {
 
 // Swells `theObject` on each beat of one spectrum bin; it shrinks back to its own size.
-class BeatWave : public Component {
+class BeatWave : public SpectrumBeat {
 public:
-    int audioChannel = 4;
-    float audioSensibility = 0.15f;
     float scalefactor = 2;
-    float lerpTime = 5;
     Handle<GameObject> theObject;
 
 protected:

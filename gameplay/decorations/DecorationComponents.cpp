@@ -19,28 +19,28 @@ ComponentRegistry::Builder<T> RegisterBars(const std::string& name) {
     return builder;
 }
 
+// The beat test and easing every beat decoration shares.
+template <class T>
+ComponentRegistry::Builder<T> RegisterBeat(const std::string& name) {
+    auto builder = ComponentRegistry::Register<T>(name);
+    builder.Field("audioChannel", static_cast<int T::*>(&SpectrumBeat::audioChannel))
+        .Field("audioSensibility", static_cast<float T::*>(&SpectrumBeat::audioSensibility))
+        .Field("lerpTime", static_cast<float T::*>(&SpectrumBeat::lerpTime));
+    return builder;
+}
+
 }  // namespace
 
 void RegisterDecorationComponents() {
     ComponentRegistry::Register<SpectrumKernel>("SpectrumKernel");
-    ComponentRegistry::Register<BeatWave>("BeatWave")
-        .Field("audioChannel", &BeatWave::audioChannel)
-        .Field("audioSensibility", &BeatWave::audioSensibility)
+    RegisterBeat<BeatWave>("BeatWave")
         .Field("scalefactor", &BeatWave::scalefactor)
-        .Field("lerpTime", &BeatWave::lerpTime)
         .Field("theObject", &BeatWave::theObject);
-    ComponentRegistry::Register<SpectrumSize>("SpectrumSize")
-        .Field("audioChannel", &SpectrumSize::audioChannel)
-        .Field("audioSensibility", &SpectrumSize::audioSensibility)
+    RegisterBeat<SpectrumSize>("SpectrumSize")
         .Field("scaleFactorX", &SpectrumSize::scaleFactorX)
         .Field("scaleFactorY", &SpectrumSize::scaleFactorY)
-        .Field("scaleFactorZ", &SpectrumSize::scaleFactorZ)
-        .Field("lerpTime", &SpectrumSize::lerpTime);
-    ComponentRegistry::Register<SpectrumLight>("SpectrumLight")
-        .Field("audioChannel", &SpectrumLight::audioChannel)
-        .Field("audioSensibility", &SpectrumLight::audioSensibility)
-        .Field("intensity", &SpectrumLight::intensity)
-        .Field("lerpTime", &SpectrumLight::lerpTime);
+        .Field("scaleFactorZ", &SpectrumSize::scaleFactorZ);
+    RegisterBeat<SpectrumLight>("SpectrumLight").Field("intensity", &SpectrumLight::intensity);
     RegisterBars<SpectrumVis2>("SpectrumVis2")
         .Field("max", &SpectrumVis2::max)
         .Field("min", &SpectrumVis2::min)

@@ -9,12 +9,12 @@ namespace cadence {
 void SpectrumLight::Update(float dt) {
     Light* light = gameObject().GetComponent<Light>();
     if (!light) return;
-    if (SpectrumKernel::IsBeat(audioChannel, audioSensibility)) {
+    if (OnBeat()) {
         light->intensity = SpectrumKernel::spects[static_cast<std::size_t>(audioChannel)] *
                            SpectrumKernel::threshold * intensity;
         return;
     }
-    light->intensity += (1.0f - light->intensity) * SpectrumKernel::EaseStep(lerpTime, dt);
+    light->intensity += (1.0f - light->intensity) * EaseBack(dt);
 }
 
 }  // namespace cadence

@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include "gameplay/decorations/SpectrumKernel.h"
 #include "platform/Transform.h"
 
 namespace cadence {
@@ -12,12 +11,11 @@ void SpectrumSize::Start() {
 }
 
 void SpectrumSize::Update(float dt) {
-    if (SpectrumKernel::IsBeat(audioChannel, audioSensibility)) {
+    if (OnBeat()) {
         transform().SetLocalScale({scaleFactorX, scaleFactorY, scaleFactorZ});
         return;
     }
-    transform().SetLocalScale(
-        glm::mix(transform().localScale(), startScale_, SpectrumKernel::EaseStep(lerpTime, dt)));
+    transform().SetLocalScale(glm::mix(transform().localScale(), startScale_, EaseBack(dt)));
 }
 
 }  // namespace cadence

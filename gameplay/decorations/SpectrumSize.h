@@ -2,19 +2,16 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "gameplay/decorations/SpectrumBeat.h"
 
 namespace cadence {
 
 // Takes a set size on each beat of one spectrum bin and eases back to its own size between.
-class SpectrumSize : public Component {
+class SpectrumSize : public SpectrumBeat {
 public:
-    int audioChannel = 4;
-    float audioSensibility = 0.15f;
     float scaleFactorX = 4;
     float scaleFactorY = 4;
     float scaleFactorZ = 4;
-    float lerpTime = 5;
 
 protected:
     void Start() override;
