@@ -17,8 +17,6 @@ void IObjGame::MoveEff() {
 }
 
 void IObjGame::Recycle() {
-    // A grow-in still running would go on scaling the parked object.
-    Tweens::Current().Kill(&gameObject(), true);
     ObjectPool::Current().Recycle(&gameObject());
 }
 

@@ -102,18 +102,10 @@ void ObjRoadCube::Hit() {
 }
 
 void ObjRoadCube::Recycle() {
-    if (nodeData->IsHit == kSlidingTile) {
-        if (LeftRightMove* slider = move()) {
-            slider->SetEnabled(false);
-            slider->rightOffset = 0;
-        }
-    }
     GameEffects::Recycle(Effect);
     if (!isSon) {
-        for (const auto& side : nodeData->cubeList) {
+        for (const auto& side : nodeData->cubeList)
             if (IObjRoad* road = side->roadObj.Get()) road->Recycle();
-            side->roadObj.Reset();
-        }
     }
     IObjGame::Recycle();
 }

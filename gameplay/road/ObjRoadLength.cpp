@@ -4,6 +4,7 @@
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/RoadMgr.h"
 #include "platform/GameObject.h"
+#include "platform/MessageBus.h"
 
 namespace cadence {
 
@@ -14,8 +15,8 @@ void ObjRoadLength::Init() {
 
 void ObjRoadLength::Create() {
     if (GameObject* holder = 音浪父节点.Get()) holder->SetActive(isChangeColor);
-    MessageBus::Current().RemoveListener(colorListener_);
-    colorListener_ = MessageBus::Current().AddListener(
+    // Heard for this life only: the pool drops it when the road is recycled.
+    MessageBus::Current().AddListener(
         "ChangeColor", [this](auto) { Change(); }, this);
     const float speed = static_cast<float>(SceneGame::Instance()->mParam.MoveSpeed);
     if (GameObject* e = end.Get()) {
@@ -35,12 +36,6 @@ void ObjRoadLength::Change() {
     isChangeColor = true;
     GameObject* holder = 音浪父节点.Get();
     if (RoadMgr::Instance()->GameTime > 0.1f && holder) holder->SetActive(true);
-}
-
-void ObjRoadLength::Recycle() {
-    MessageBus::Current().RemoveListener(colorListener_);
-    colorListener_ = {};
-    IObjGame::Recycle();
 }
 
 }  // namespace cadence
