@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,11 @@ namespace cadence {
 enum class FrameStage { Input, Update, Routines, LateUpdate, Triggers, Tweens, Render, Present };
 inline constexpr std::size_t kFrameStageCount = 8;
 
+struct StageHookId {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
 struct EngineConfig {
     std::filesystem::path contentDir;  // holds Resources/ and StreamingAssets/
     std::filesystem::path dataDir;     // writable: the log file and the preference store
@@ -52,7 +59,11 @@ public:
     ObjectPool& pool() { return pool_; }
 
     using StageHook = std::function<void(float dt)>;
-    void AddStageHook(FrameStage stage, StageHook hook);
+    // Runs `hook` in every frame's `stage`, after the hooks added before it, until removed.
+    // A hook may add or remove hooks; one added runs from the next frame, one removed not
+    // again (not even later in the same stage).
+    StageHookId AddStageHook(FrameStage stage, StageHook hook);
+    void RemoveStageHook(StageHookId id);
 
     // One frame of `unscaledDt` seconds: advances the clocks, runs every stage, then
     // carries out the destruction requested during the frame.
@@ -78,7 +89,12 @@ private:
     World world_;
     SceneLoader scenes_;
     ObjectPool pool_;
-    std::array<std::vector<StageHook>, kFrameStageCount> hooks_;
+    struct StageEntry {
+        StageHookId id;
+        std::shared_ptr<const StageHook> hook;  // null once removed
+    };
+    std::array<std::vector<StageEntry>, kFrameStageCount> hooks_;
+    std::uint64_t nextHookId_ = 1;
     bool quit_ = false;
 };
 

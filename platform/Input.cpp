@@ -14,23 +14,36 @@ struct PointerState {
     bool down = false;
     bool up = false;
     bool multiTouch = true;
+    PointerLayer owner = PointerLayer::World;
 };
 
 PointerState g_state;
 
+// Whether the current press reaches `layer`: it is hidden below the layer that took it.
+bool Reaches(PointerLayer layer) {
+    return static_cast<int>(layer) <= static_cast<int>(g_state.owner);
+}
+
 }  // namespace
 
-int Input::touchCount() {
+int Input::touchCount(PointerLayer layer) {
+    if (!Reaches(layer)) return 0;
     return g_state.multiTouch ? g_state.touches : std::min(1, g_state.touches);
 }
-bool Input::pointerDown() {
-    return g_state.down;
+bool Input::pointerDown(PointerLayer layer) {
+    return g_state.down && Reaches(layer);
 }
-bool Input::pointerHeld() {
-    return g_state.held;
+bool Input::pointerHeld(PointerLayer layer) {
+    return g_state.held && Reaches(layer);
 }
-bool Input::pointerUp() {
-    return g_state.up;
+bool Input::pointerUp(PointerLayer layer) {
+    return g_state.up && Reaches(layer);
+}
+void Input::TakePointer(PointerLayer layer) {
+    if (g_state.held || g_state.up) g_state.owner = layer;
+}
+PointerLayer Input::pointerOwner() {
+    return g_state.owner;
 }
 glm::vec2 Input::pointerPosition() {
     return g_state.position;
@@ -49,6 +62,8 @@ bool Input::multiTouchEnabled() {
 }
 
 void Input::BeginFrame() {
+    // A press lifted last frame has been seen by its owner; the next one starts unowned.
+    if (!g_state.held) g_state.owner = PointerLayer::World;
     g_state.down = false;
     g_state.up = false;
 }

@@ -4,16 +4,27 @@
 
 namespace cadence {
 
+// Layers that may take a press, from the top down. A press taken by a layer is hidden from
+// the layers below it until it is lifted; one nobody takes reaches the world (the ball's drag).
+enum class PointerLayer { Ui, World };
+
 // Pointer and touch state of the current frame, as the game reads it. A back end (SDL
 // events in a window, or the autoplay bot and scripts in headless runs) feeds it before the
 // frame's updates; positions are in pixels with the origin at the bottom left.
+//
+// Routing: in the frame's Input stage, after the back end has fed it, a layer above the world
+// (the UI, over one of its widgets) may call TakePointer on the frame the press goes down.
+// Queries name the layer asking; the default is the world.
 class Input {
 public:
-    static int touchCount();
+    static int touchCount(PointerLayer layer = PointerLayer::World);
     // The primary touch or the left mouse button: went down this frame / is held / went up.
-    static bool pointerDown();
-    static bool pointerHeld();
-    static bool pointerUp();
+    static bool pointerDown(PointerLayer layer = PointerLayer::World);
+    static bool pointerHeld(PointerLayer layer = PointerLayer::World);
+    static bool pointerUp(PointerLayer layer = PointerLayer::World);
+    // Takes the current press for `layer` until it is lifted.
+    static void TakePointer(PointerLayer layer);
+    static PointerLayer pointerOwner();
     static glm::vec2 pointerPosition();
     static int screenWidth();
     static int screenHeight();
