@@ -78,6 +78,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
+    if (std::error_code ec; !std::filesystem::is_directory(contentDir, ec)) {
+        std::fprintf(stderr,
+                     "cadence: the content folder %s does not exist (build the content or "
+                     "pass --content-dir)\n",
+                     contentDir.c_str());
+        return 1;
+    }
     cadence::RegisterGameplayComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();

@@ -18,10 +18,11 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real binary (beside the packed content) with `args`; stderr goes to `errors`.
+// Runs the real binary of this build (build/cadence beside build/tests/) with `args`; stderr
+// goes to `errors`.
 Outcome Cadence(const std::string& args, const std::filesystem::path& errors = "/dev/null") {
     const std::filesystem::path binary =
-        std::filesystem::path(std::getenv("CADENCE_CONTENT_DIR")).parent_path() / "cadence";
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cadence";
     const std::string command = binary.string() + " " + args + " 2>" + errors.string();
     Outcome run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -143,11 +144,37 @@ TEST_F(CliTest, ListSongsPrintsTheSongTableInOrder) {
     EXPECT_EQ(run.out, "1\tOne\n2\tTwo\n3\tThree\n4\tFour\n");
 }
 
+// Runs that cannot do their work say why and fail, rather than print nothing and succeed.
+TEST_F(CliTest, MissingContentFailsWithAClearMessage) {
+    test::TempDir data;
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    content_.AddTable("SongData_Android", "\x01\x02 not a table\n");
+    const std::vector<Case> cases = {
+        {"--list-songs --content-dir " + content_.contentDir().string(),
+         "the song table SongData_Android did not load"},
+        {"--headless --frames 5 --content-dir " + (data / "nowhere").string(),
+         "content folder " + (data / "nowhere").string() + " does not exist"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path errors = data / "errors.txt";
+        const Outcome run = Cadence(c.args + " --data-dir " + data.path().string(), errors);
+        std::ifstream in(errors);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(run.status, 1) << c.args;
+        EXPECT_NE(text.str().find(c.message), std::string::npos) << text.str();
+    }
+}
+
 // Every song the game ships, played by the perfect bot from the packed content: one unbroken
 // combo to the end, scored by the rules.
 TEST(ShippedSongsTest, PerfectBotFinishesEverySong) {
     test::TempDir data;
-    const std::string dirs = " --data-dir " + data.path().string();
+    const std::string dirs = " --data-dir " + data.path().string() + " --content-dir " +
+                             std::getenv("CADENCE_CONTENT_DIR");
     const Outcome list = Cadence("--list-songs" + dirs);
     ASSERT_EQ(list.status, 0);
     std::istringstream lines(list.out);
