@@ -1,5 +1,8 @@
 #include "gameplay/chart/MusicNoteData.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "data/DataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/RoadDataManager.h"
@@ -41,7 +44,7 @@ glm::vec3 RoadPosition(const MusicNoteData& node, float x) {
 
 // Spawns `path` and takes its component T; none (with an error) when either is missing.
 template <class T>
-T* SpawnShown(const std::string& path, std::string_view what, int key) {
+T* SpawnShown(const std::string& path, std::string_view what, std::int64_t key) {
     GameObject* object = path.empty() ? nullptr : ObjectPool::Current().Spawn(path, nullptr);
     T* shown = object ? object->GetComponent<T>() : nullptr;
     if (!shown) {
@@ -116,8 +119,11 @@ void MusicNoteData::CreateItem(bool isInit) {
     const glm::vec3 position = RoadPosition(*this, ItemX());
     if (IObjItem* old = itemObj.Get()) old->Recycle();
     itemObj.Reset();
-    const int key = IsHit + kItemBase;
-    const ActorData* record = ItemDataManager::Instance().GetItem(key);
+    // Wide: a chart may hold any IsHit, and the sum must not wrap onto another record.
+    const std::int64_t key = std::int64_t{IsHit} + kItemBase;
+    const ActorData* record = key <= std::numeric_limits<int>::max()
+                                  ? ItemDataManager::Instance().GetItem(static_cast<int>(key))
+                                  : nullptr;
     const std::string path =
         !record ? std::string()
                 : (record->Id == kLongItem && EndTime > 0 ? record->resObjLength : record->resObj);
