@@ -3,9 +3,7 @@
 #include <chrono>
 
 #include "platform/ComponentRegistry.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 
 namespace cadence {
 namespace {
@@ -29,8 +27,6 @@ Engine::Engine(const EngineConfig& config)
       logFile_(config.dataDir / "cadence.log"),
       preferences_(config.dataDir / "prefs.db"),
       resources_(config.contentDir / "Resources") {
-    Time::Reset();
-    Input::Reset();
     RegisterEngineComponents();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/CurrentInstance.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MessageBus.h"
 #include "platform/ObjectPool.h"
@@ -18,6 +19,7 @@
 #include "platform/Resources.h"
 #include "platform/RoutineRunner.h"
 #include "platform/SceneLoader.h"
+#include "platform/Time.h"
 #include "platform/Triggers.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
@@ -40,8 +42,10 @@ struct EngineConfig {
     std::filesystem::path dataDir;     // writable: the log file and the preference store
 };
 
-// Owns the engine facilities and runs the frame loop. Facilities are declared in an order
-// that lets later ones (the World and the hooks it runs) use earlier ones until the end.
+// Owns the engine's services and runs the frame loop. Each service is the only one of its
+// kind while the engine lives (CurrentInstance: reached as T::Current() or through the
+// accessors here). They are declared in an order that lets later ones (the World and the
+// hooks it runs) use earlier ones until the end.
 class Engine : public CurrentInstance<Engine> {
 public:
     explicit Engine(const EngineConfig& config);
@@ -78,6 +82,8 @@ public:
 private:
     void RunStage(FrameStage stage, float dt);
 
+    Time time_;
+    Input input_;
     Files files_;
     LogFile logFile_;
     Preferences preferences_;

@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/CurrentInstance.h"
+
 namespace cadence {
 
 // Layers that may take a press, from the top down. A press taken by a layer is hidden from
@@ -15,7 +17,9 @@ enum class PointerLayer { Ui, World };
 // Routing: in the frame's Input stage, after the back end has fed it, a layer above the world
 // (the UI, over one of its widgets) may call TakePointer on the frame the press goes down.
 // Queries name the layer asking; the default is the world.
-class Input {
+//
+// An engine service; the static calls read and feed the engine's pointer state.
+class Input : public CurrentInstance<Input> {
 public:
     static int touchCount(PointerLayer layer = PointerLayer::World);
     // The primary touch or the left mouse button: went down this frame / is held / went up.
@@ -38,8 +42,22 @@ public:
     // The number of fingers on the screen (for a mouse, 1 while the button is held).
     static void SetTouchCount(int count);
     static void SetPointer(glm::vec2 position, bool held);
-    // Back to no touches and a 1080x1920 portrait screen; for a new engine.
+    // Back to no touches and a 1080x1920 portrait screen.
     static void Reset();
+
+private:
+    friend class Engine;
+    Input() = default;
+
+    glm::vec2 position_{0.0f};
+    int touches_ = 0;
+    int width_ = 1080;
+    int height_ = 1920;
+    bool held_ = false;
+    bool down_ = false;
+    bool up_ = false;
+    bool multiTouch_ = true;
+    PointerLayer owner_ = PointerLayer::World;
 };
 
 }  // namespace cadence
