@@ -1,12 +1,12 @@
 #include "gameplay/items/ObjItemBarrier.h"
 
 #include "data/Const.h"
+#include "data/DataManager.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameMusic.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -17,7 +17,7 @@ bool ObjItemBarrier::IsRange() {
 }
 
 void ObjItemBarrier::Hit() {
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
     GameMgr::Instance()->GameDie(nodeData);
     PlayerMgr& players = *PlayerMgr::Instance();
     if (GameObject* carrier = players.parent.Get())

@@ -1,13 +1,13 @@
 #include "gameplay/items/ObjItemLength.h"
 
 #include "data/Const.h"
+#include "data/DataManager.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/IGameScreens.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -72,7 +72,7 @@ void ObjItemLength::Ride() {
     if (now >= delTime_) {
         delTime_ = now + 0.2f;
         IGameScreens::Current().PlayHitEff(ERoadResult::ePrefect);
-        Device::Vibrate(Const::Vibrate_Time_Fierce);
+        DataManager::Vibrate(Const::Vibrate_Time_Fierce);
     }
     if (now >= nodeData->EndTime || !IsRange()) StopRide();
 }
@@ -81,7 +81,7 @@ void ObjItemLength::StopRide() {
     if (Player* ball = hooked_.Get()) ball->UpdateAction.Remove(rideId_);
     rideId_ = 0;
     if (GameObject* effect = Effect.Get()) effect->SetActive(false);
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
 }
 
 void ObjItemLength::RemoveHooks() {

@@ -1,7 +1,7 @@
 #include "gameplay/level/IObjGame.h"
 
 #include "data/Const.h"
-#include "platform/Device.h"
+#include "data/DataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
 #include "platform/Tweens.h"
@@ -21,7 +21,7 @@ void IObjGame::Recycle() {
 }
 
 void IObjGame::Hit() {
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
     gameObject().SetActive(false);
 }
 

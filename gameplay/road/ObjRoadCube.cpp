@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "data/Const.h"
+#include "data/DataManager.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/road/LeftRightMove.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -73,7 +73,7 @@ void ObjRoadCube::SetMovePoint() {
 }
 
 void ObjRoadCube::Hit() {
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
     const MusicNoteData* from = nodeData->PreData;
     if (!isSon && from && from->IsHit == kColourTile) ColorMgr::Instance()->RefreshColorIndex();
     // A second landing here (a revive) replaces the first one's effect instead of losing it.
