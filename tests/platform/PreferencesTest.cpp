@@ -494,23 +494,25 @@ TEST_F(PreferencesTest, UnwritableFileIsReadAndSavedLater) {
 // Writes that fail once the store is open (a full disk, here a file size limit) are kept and
 // saved when there is room again.
 TEST_F(PreferencesTest, FailedWritesAreKeptAndRetried) {
-    Preferences prefs(file_);
-    prefs.SetInt("CoinCount", 1);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    LogCapture log;
     const std::string big(256 * 1024, 'x');
-    prefs.SetString("Replay", big);
-    prefs.SetInt("CoinCount", 2);
-    EXPECT_FALSE(prefs.allSaved());
-    EXPECT_EQ(log.errors().size(), 1u);  // said once, not on every change
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
-    EXPECT_TRUE(prefs.RetrySaving());
+    {
+        Preferences prefs(file_);
+        prefs.SetInt("CoinCount", 1);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        LogCapture log;
+        prefs.SetString("Replay", big);
+        prefs.SetInt("CoinCount", 2);
+        EXPECT_FALSE(prefs.allSaved());
+        EXPECT_EQ(log.errors().size(), 1u);  // said once, not on every change
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, previous);
+        EXPECT_TRUE(prefs.RetrySaving());
+    }
     Preferences again(file_);
     EXPECT_EQ(again.GetString("Replay"), big);
     EXPECT_EQ(again.GetInt("CoinCount"), 2);
