@@ -58,8 +58,7 @@ void Log::Write(Level level, std::string_view message, Where where) {
         return;
     }
     // The observer (tests, overlays) gets the message alone; the console and file add where.
-    state.logger->log(ToSpdlog(level), "{} [{}:{}]", message, SourcePath(where.file_name()),
-                      where.line());
+    state.logger->log(ToSpdlog(level), "{} [{}:{}]", message, SourcePath(where.file), where.line);
     if (state.observer) state.observer(level, message);
 }
 

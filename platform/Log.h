@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <source_location>
 #include <string_view>
 
 namespace cadence {
@@ -14,7 +13,16 @@ namespace cadence {
 class Log {
 public:
     enum class Level { Info, Warning, Error };
-    using Where = std::source_location;
+    // Where a message was raised. Like std::source_location, which clang 14 (the fuzz build)
+    // cannot give with this standard library; as a default argument it names the caller.
+    struct Where {
+        const char* file;
+        int line;
+        static constexpr Where current(const char* file = __builtin_FILE(),
+                                       int line = __builtin_LINE()) {
+            return {file, line};
+        }
+    };
 
     static void Info(std::string_view message);
     static void Warning(std::string_view message, Where where = Where::current());
