@@ -29,6 +29,11 @@ bool WriteReport(const std::string& target, const std::string& text) {
 }  // namespace
 
 int ListSongs() {
+    if (SongDataManager::Instance().SondIdDic.empty()) {
+        std::fprintf(stderr, "cadence: the song table %s did not load; no songs to list\n",
+                     SongDataManager::TableName().c_str());
+        return 1;
+    }
     for (const auto& [id, song] : SongDataManager::Instance().SondIdDic)
         std::cout << id << '\t' << song->Name << '\n';
     return 0;

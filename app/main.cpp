@@ -122,6 +122,13 @@ int main(int argc, char** argv) {
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
     if (!contentUrl.ends_with("/")) contentUrl += "/";
     cadence::ResourcesManager::ContentServer() = contentUrl;
+    if (std::error_code ec; !std::filesystem::is_directory(contentDir, ec)) {
+        std::fprintf(stderr,
+                     "cadence: the content folder %s does not exist (build the content or "
+                     "pass --content-dir)\n",
+                     contentDir.c_str());
+        return 1;
+    }
     cadence::RegisterGameplayComponents();
     cadence::RegisterStartupComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});

@@ -5,8 +5,8 @@
 # synthesizer the songs it renders (CADENCE_SONGS, in table order: assets/songs/<name>.song).
 set(cadence_song_table ${CMAKE_SOURCE_DIR}/assets/tables/SongData_Android.tsv)
 set(cadence_item_table ${CMAKE_SOURCE_DIR}/assets/tables/Item.tsv)
-set(cadence_events_dir ${CMAKE_BINARY_DIR}/generated/events)
-set(CADENCE_GENERATED_CHARTS_DIR ${CMAKE_BINARY_DIR}/generated/charts)
+set(cadence_events_dir ${CADENCE_CONTENT_BUILD_DIR}/generated/events)
+set(CADENCE_GENERATED_CHARTS_DIR ${CADENCE_CONTENT_BUILD_DIR}/generated/charts)
 # A new song in the table means a new chart command.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cadence_song_table})
 

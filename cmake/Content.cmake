@@ -1,6 +1,6 @@
 # Packs source content into build/content/. Plain JSON resources (scenes, templates, layouts)
 # are copied as they are; generated content adds its own steps to cadence_pack.
-add_custom_target(cadence_pack ALL
+add_custom_target(cadence_pack ${CADENCE_CONTENT_ALL}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CADENCE_CONTENT_DIR}/Resources
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CADENCE_CONTENT_DIR}/StreamingAssets
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/resources
@@ -11,14 +11,16 @@ add_custom_target(cadence_pack ALL
 # What the content server serves besides song audio: the review-state file (naming this
 # version) and the advertisement-revenue thresholds, whose default copy also ships in
 # Resources/LocalData.
-configure_file(${CMAKE_SOURCE_DIR}/assets/server/marivel/isReview_GP.json.in
-               ${CADENCE_CONTENT_DIR}/server/marivel/isReview_GP.json @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/assets/resources/LocalData/Orvanta.json
-               ${CADENCE_CONTENT_DIR}/server/android/public/Orvanta.json.txt COPYONLY)
+if(CADENCE_BUILD_CONTENT)
+  configure_file(${CMAKE_SOURCE_DIR}/assets/server/marivel/isReview_GP.json.in
+                 ${CADENCE_CONTENT_DIR}/server/marivel/isReview_GP.json @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/assets/resources/LocalData/Orvanta.json
+                 ${CADENCE_CONTENT_DIR}/server/android/public/Orvanta.json.txt COPYONLY)
+endif()
 
 # The integrity manifest of everything packed, written once every packing step has run
 # (those steps hook into cadence_pack).
-add_custom_target(cadence_manifest ALL
+add_custom_target(cadence_manifest ${CADENCE_CONTENT_ALL}
   COMMAND ${CMAKE_COMMAND} -DCONTENT_DIR=${CADENCE_CONTENT_DIR}
           -P ${CMAKE_SOURCE_DIR}/cmake/WriteManifest.cmake
   COMMENT "Writing the content manifest"

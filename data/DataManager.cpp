@@ -102,7 +102,9 @@ bool DataManager::IsVibrate() {
 }
 void DataManager::SetIsVibrate(bool on) {
     SetFlag("IsVibrate", on);
-    Device::SetVibrationEnabled(on);
+}
+void DataManager::Vibrate(int milliseconds) {
+    if (IsVibrate()) Device::Vibrate(milliseconds);
 }
 float DataManager::DragMoveSpeed() {
     return Store().GetFloat("DragMoveSpeed", 7.0f);

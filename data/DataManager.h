@@ -41,6 +41,8 @@ public:
     static void SetIsSoundOn(bool on);
     static bool IsVibrate();
     static void SetIsVibrate(bool on);
+    // Vibrates the device, if the player allows it.
+    static void Vibrate(int milliseconds);
     static float DragMoveSpeed();
     static void SetDragMoveSpeed(float speed);
     // Milliseconds; a fresh install reads -100, a delay set later stays as set.

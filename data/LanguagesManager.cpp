@@ -115,7 +115,7 @@ const LanguagesManager::TextMap& LanguagesManager::GetAllItem() const {
 ListenerId LanguagesManager::AddLanguageChangeHandler(Handler handler, const Object* owner) {
     const ListenerId id{nextHandlerId_++};
     OnLanguageChange.push_back(
-        Registered{id, std::move(handler), Handle<Object>(owner), owner != nullptr, false});
+        Registered{id, std::move(handler), Handle<const Object>(owner), owner != nullptr, false});
     return id;
 }
 

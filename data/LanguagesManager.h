@@ -65,7 +65,7 @@ private:
     struct Registered {
         ListenerId id;
         Handler handler;
-        Handle<Object> owner;
+        Handle<const Object> owner;
         bool owned = false;
         bool removed = false;
     };

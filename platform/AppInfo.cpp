@@ -6,7 +6,7 @@ std::string AppInfo::Version() {
     return CADENCE_VERSION;
 }
 std::string AppInfo::PackageId() {
-    return "org.cadence.game";
+    return CADENCE_PACKAGE_ID;
 }
 
 }  // namespace cadence

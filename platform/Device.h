@@ -2,18 +2,22 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cadence {
 
-// Services of the device the game runs on. Each platform back end implements them in its own
-// folder (platform/linux/ for desktop Linux).
+// Services of the device the game runs on. The SDL back end (platform/sdl/) gives language,
+// memory, vibration and web links; the desktop Linux one (platform/linux/) the identifier,
+// the locale's region and network reachability.
 class Device {
 public:
-    // A stable identifier of this device, or nullopt when the platform has none to give.
+    // A stable identifier of this device for this application: 32 hexadecimal digits hashed
+    // from the machine id and the package identifier, so the machine id itself never leaves
+    // the device. Nullopt when the platform has no machine id.
     static std::optional<std::string> UniqueIdentifier();
 
-    // The user's language as an English language name ("English", "French", "Chinese",
-    // "ChineseTraditional", "Portuguese", ...), or "Unknown" when it cannot be told.
+    // The user's first preferred language the game knows, as a language name ("English",
+    // "French", "Chinese", "ChineseTraditional", "Portuguese", ...), or "Unknown".
     static std::string LanguageName();
     // The upper-case ISO 3166 code of the region of the user's locale ("US" for en_US), or
     // nullopt when the locale names none.
@@ -21,11 +25,18 @@ public:
     // Installed memory in megabytes; 0 when unknown.
     static int SystemMemoryMegabytes();
 
-    // Whether the game may vibrate, and a vibration of `milliseconds` when it may and the
-    // device can. Desktops have no vibration motor, so there it only keeps the switch.
-    static void SetVibrationEnabled(bool enabled);
-    static bool vibrationEnabled();
-    static void Vibrate(int milliseconds);
+    // A vibration of `milliseconds` through the first haptic device SDL finds; nothing on a
+    // device without one. True when a vibration was started. Whether the player allows it is
+    // the game's to check (DataManager::Vibrate).
+    static bool Vibrate(int milliseconds);
+    static bool hasVibration();
+
+    // Whether a network other than the loopback is up, so a download may be worth trying.
+    static bool IsNetworkReachable();
+
+    // Opens an http or https link in the system's browser; false (logged) for another scheme
+    // or when no browser could be started.
+    static bool OpenURL(std::string_view url);
 };
 
 }  // namespace cadence

@@ -3,9 +3,7 @@
 #include <chrono>
 
 #include "platform/EngineComponents.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 
 namespace cadence {
 Engine::Engine(const EngineConfig& config)
@@ -14,8 +12,6 @@ Engine::Engine(const EngineConfig& config)
       preferences_(config.dataDir / "prefs.db"),
       resources_(config.contentDir / "Resources"),
       audio_(AudioConfig{}) {
-    Time::Reset();
-    Input::Reset();
     RegisterEngineComponents();
 }
 
@@ -23,13 +19,31 @@ Engine::~Engine() {
     Log::CloseFile();
 }
 
-void Engine::AddStageHook(FrameStage stage, StageHook hook) {
-    hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
+StageHookId Engine::AddStageHook(FrameStage stage, StageHook hook) {
+    const StageHookId id{nextHookId_++};
+    hooks_[static_cast<std::size_t>(stage)].push_back(
+        StageEntry{id, std::make_shared<const StageHook>(std::move(hook))});
+    return id;
+}
+
+void Engine::RemoveStageHook(StageHookId id) {
+    for (auto& stage : hooks_)
+        for (StageEntry& entry : stage)
+            if (entry.id.value == id.value) entry.hook = nullptr;
 }
 
 void Engine::RunStage(FrameStage stage, float dt) {
-    for (const StageHook& hook : hooks_[static_cast<std::size_t>(stage)])
-        hook(dt);
+    auto& hooks = hooks_[static_cast<std::size_t>(stage)];
+    // Index loop over the hooks there at the start: a hook may add others (which may move the
+    // storage, so the running one is held by its own pointer) or remove some (which only
+    // empties their entry).
+    const std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!hooks[i].hook) continue;
+        const std::shared_ptr<const StageHook> hook = hooks[i].hook;
+        (*hook)(dt);
+    }
+    std::erase_if(hooks, [](const StageEntry& entry) { return !entry.hook; });
 }
 
 void Engine::RunFrame(float unscaledDt) {

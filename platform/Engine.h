@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
 #include "platform/Http.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MessageBus.h"
 #include "platform/ObjectPool.h"
@@ -18,6 +21,7 @@
 #include "platform/Resources.h"
 #include "platform/RoutineRunner.h"
 #include "platform/SceneLoader.h"
+#include "platform/Time.h"
 #include "platform/Triggers.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
@@ -30,13 +34,20 @@ namespace cadence {
 enum class FrameStage { Input, Update, Routines, LateUpdate, Triggers, Tweens, Render, Present };
 inline constexpr std::size_t kFrameStageCount = 8;
 
+struct StageHookId {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
 struct EngineConfig {
     std::filesystem::path contentDir;  // holds Resources/ and StreamingAssets/
     std::filesystem::path dataDir;     // writable: the log file and the preference store
 };
 
-// Owns the engine facilities and runs the frame loop. Facilities are declared in an order
-// that lets later ones (the World and the hooks it runs) use earlier ones until the end.
+// Owns the engine's services and runs the frame loop. Each service is the only one of its
+// kind while the engine lives (CurrentInstance: reached as T::Current() or through the
+// accessors here). They are declared in an order that lets later ones (the World and the
+// hooks it runs) use earlier ones until the end.
 class Engine : public CurrentInstance<Engine> {
 public:
     explicit Engine(const EngineConfig& config);
@@ -56,7 +67,11 @@ public:
     Audio& audio() { return audio_; }
 
     using StageHook = std::function<void(float dt)>;
-    void AddStageHook(FrameStage stage, StageHook hook);
+    // Runs `hook` in every frame's `stage`, after the hooks added before it, until removed.
+    // A hook may add or remove hooks; one added runs from the next frame, one removed not
+    // again (not even later in the same stage).
+    StageHookId AddStageHook(FrameStage stage, StageHook hook);
+    void RemoveStageHook(StageHookId id);
 
     // One frame of `unscaledDt` seconds: advances the clocks, runs every stage, then
     // carries out the destruction requested during the frame.
@@ -76,6 +91,8 @@ public:
 private:
     void RunStage(FrameStage stage, float dt);
 
+    Time time_;
+    Input input_;
     Files files_;
     LogFile logFile_;
     Preferences preferences_;
@@ -89,7 +106,12 @@ private:
     World world_;
     SceneLoader scenes_;
     ObjectPool pool_;
-    std::array<std::vector<StageHook>, kFrameStageCount> hooks_;
+    struct StageEntry {
+        StageHookId id;
+        std::shared_ptr<const StageHook> hook;  // null once removed
+    };
+    std::array<std::vector<StageEntry>, kFrameStageCount> hooks_;
+    std::uint64_t nextHookId_ = 1;
     bool quit_ = false;
     bool networkPacing_ = false;
 };

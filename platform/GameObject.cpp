@@ -99,10 +99,14 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             return false;
         }
     }
-    const int oldWalking = parent_ ? parent_->walking_ : scene_->walking_;
-    if (oldWalking > 0) {
+    if (parent_ && parent_->walking_ > 0) {
         Log::Error("SetParent: " + Path() +
                    " cannot leave its parent while the parent's children are being walked");
+        return false;
+    }
+    if (newParent && newParent->walking_ > 0) {
+        Log::Error("SetParent: " + Path() + " cannot join " + newParent->Path() +
+                   " while its children are being walked");
         return false;
     }
     const glm::vec3 worldPos = transform_.position();
@@ -180,12 +184,14 @@ std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-void GameObject::ReissueTree() {
+void GameObject::EndLife() {
     Reissue();
-    for (auto& component : components_)
+    for (auto& component : components_) {
         component->Reissue();
+        component->started_ = false;
+    }
     for (auto& child : children_)
-        child->ReissueTree();
+        child->EndLife();
 }
 
 void GameObject::MarkDestroying() {

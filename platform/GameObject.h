@@ -51,7 +51,9 @@ public:
     Scene& scene() const { return *scene_; }
     GameObject* parent() const { return parent_; }
     // Moves this object under newParent (or to the top of its scene). Refused, with an
-    // error, while either old or new parent is walking its children.
+    // error, while either the old or the new parent is walking its children (a hook of one of
+    // them is running), or when newParent lies below this object. The top level of a scene is
+    // never walked by hooks, so leaving or joining it is not refused for that.
     bool SetParent(GameObject* newParent, bool worldPositionStays = false);
     std::size_t childCount() const { return children_.size(); }
     GameObject* child(std::size_t i) const { return children_[i].get(); }
@@ -99,12 +101,14 @@ public:
     std::size_t componentCount() const { return components_.size(); }
     Component* component(std::size_t i) const { return components_[i].get(); }
 
-    // Gives this object and everything below it fresh ids (see Object::Reissue).
-    void ReissueTree();
-
 private:
     friend class World;
     friend class Scene;
+    friend class ObjectPool;
+
+    // Ends a pooled life: fresh ids for this object, its components and everything below it
+    // (see Object::Reissue), and Start due again in the next life.
+    void EndLife();
 
     GameObject(std::string name, Scene& scene);
 

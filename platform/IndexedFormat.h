@@ -1,15 +1,16 @@
 #pragma once
 
 #include <array>
-#include <sstream>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace cadence {
 
-// Renders one argument the way the game's messages show it: numbers in the invariant
-// (en-US) format, booleans as True/False.
+// Renders one argument the way the game's messages show it: booleans as True/False, numbers
+// in the invariant (en-US) format, in full and in the shortest form that reads back to the
+// same value (1234567.0 -> "1234567", 0.1f -> "0.1", 1e21 -> "1e+21").
 template <class T>
 std::string FormatArgument(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -17,10 +18,10 @@ std::string FormatArgument(const T& value) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else {
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << value;
-        return out.str();
+        static_assert(std::is_arithmetic_v<T>, "FormatIndexed takes text, numbers and bools");
+        std::array<char, 64> text;
+        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+        return std::string(text.data(), end);
     }
 }
 

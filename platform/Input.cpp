@@ -5,80 +5,93 @@
 namespace cadence {
 namespace {
 
-struct PointerState {
-    glm::vec2 position{0.0f};
-    float steer = 0;
-    int touches = 0;
-    int width = 1080;
-    int height = 1920;
-    bool held = false;
-    bool down = false;
-    bool up = false;
-    bool multiTouch = true;
-};
-
-PointerState g_state;
+// Whether the current press reaches `layer`: it is hidden below the layer that took it.
+bool Reaches(PointerLayer layer) {
+    return static_cast<int>(layer) <= static_cast<int>(Input::pointerOwner());
+}
 
 }  // namespace
 
-int Input::touchCount() {
-    return g_state.multiTouch ? g_state.touches : std::min(1, g_state.touches);
+int Input::touchCount(PointerLayer layer) {
+    const Input& in = Current();
+    if (!Reaches(layer)) return 0;
+    return in.multiTouch_ ? in.touches_ : std::min(1, in.touches_);
 }
-bool Input::pointerDown() {
-    return g_state.down;
+bool Input::pointerDown(PointerLayer layer) {
+    return Current().down_ && Reaches(layer);
 }
-bool Input::pointerHeld() {
-    return g_state.held;
+bool Input::pointerHeld(PointerLayer layer) {
+    return Current().held_ && Reaches(layer);
 }
-bool Input::pointerUp() {
-    return g_state.up;
+bool Input::pointerUp(PointerLayer layer) {
+    return Current().up_ && Reaches(layer);
+}
+void Input::TakePointer(PointerLayer layer) {
+    Input& in = Current();
+    if (in.held_ || in.up_) in.owner_ = layer;
+}
+PointerLayer Input::pointerOwner() {
+    return Current().owner_;
 }
 glm::vec2 Input::pointerPosition() {
-    return g_state.position;
+    return Current().position_;
 }
 float Input::steerAxis() {
-    return g_state.steer;
+    return Current().steer_;
 }
 int Input::screenWidth() {
-    return g_state.width;
+    return Current().width_;
 }
 int Input::screenHeight() {
-    return g_state.height;
+    return Current().height_;
 }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    g_state.multiTouch = enabled;
+    Current().multiTouch_ = enabled;
 }
 bool Input::multiTouchEnabled() {
-    return g_state.multiTouch;
+    return Current().multiTouch_;
 }
 
 void Input::BeginFrame() {
-    g_state.down = false;
-    g_state.up = false;
+    Input& in = Current();
+    // A press lifted last frame has been seen by its owner; the next one starts unowned.
+    if (!in.held_) in.owner_ = PointerLayer::World;
+    in.down_ = false;
+    in.up_ = false;
 }
 
 void Input::SetScreenSize(int width, int height) {
-    g_state.width = std::max(1, width);
-    g_state.height = std::max(1, height);
+    Input& in = Current();
+    in.width_ = std::max(1, width);
+    in.height_ = std::max(1, height);
 }
 
 void Input::SetTouchCount(int count) {
-    g_state.touches = std::max(0, count);
+    Current().touches_ = std::max(0, count);
 }
 
 void Input::SetPointer(glm::vec2 position, bool held) {
-    g_state.position = position;
-    if (held && !g_state.held) g_state.down = true;
-    if (!held && g_state.held) g_state.up = true;
-    g_state.held = held;
+    Input& in = Current();
+    in.position_ = position;
+    if (held && !in.held_) in.down_ = true;
+    if (!held && in.held_) in.up_ = true;
+    in.held_ = held;
 }
 
 void Input::SetSteerAxis(float axis) {
-    g_state.steer = std::clamp(axis, -1.0f, 1.0f);
+    Current().steer_ = std::clamp(axis, -1.0f, 1.0f);
 }
 
 void Input::Reset() {
-    g_state = PointerState{};
+    Input& in = Current();
+    in.position_ = glm::vec2(0.0f);
+    in.steer_ = 0;
+    in.touches_ = 0;
+    in.width_ = 1080;
+    in.height_ = 1920;
+    in.held_ = in.down_ = in.up_ = false;
+    in.multiTouch_ = true;
+    in.owner_ = PointerLayer::World;
 }
 
 }  // namespace cadence

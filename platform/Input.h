@@ -2,18 +2,33 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/CurrentInstance.h"
+
 namespace cadence {
+
+// Layers that may take a press, from the top down. A press taken by a layer is hidden from
+// the layers below it until it is lifted; one nobody takes reaches the world (the ball's drag).
+enum class PointerLayer { Ui, World };
 
 // Pointer and touch state of the current frame, as the game reads it. A back end (SDL
 // events in a window, or the autoplay bot and scripts in headless runs) feeds it before the
 // frame's updates; positions are in pixels with the origin at the bottom left.
-class Input {
+//
+// Routing: in the frame's Input stage, after the back end has fed it, a layer above the world
+// (the UI, over one of its widgets) may call TakePointer on the frame the press goes down.
+// Queries name the layer asking; the default is the world.
+//
+// An engine service; the static calls read and feed the engine's pointer state.
+class Input : public CurrentInstance<Input> {
 public:
-    static int touchCount();
+    static int touchCount(PointerLayer layer = PointerLayer::World);
     // The primary touch or the left mouse button: went down this frame / is held / went up.
-    static bool pointerDown();
-    static bool pointerHeld();
-    static bool pointerUp();
+    static bool pointerDown(PointerLayer layer = PointerLayer::World);
+    static bool pointerHeld(PointerLayer layer = PointerLayer::World);
+    static bool pointerUp(PointerLayer layer = PointerLayer::World);
+    // Takes the current press for `layer` until it is lifted.
+    static void TakePointer(PointerLayer layer);
+    static PointerLayer pointerOwner();
     static glm::vec2 pointerPosition();
     // Keyboard steering: -1 (left) .. 1 (right) while a steering key is held, else 0.
     static float steerAxis();
@@ -30,8 +45,23 @@ public:
     static void SetTouchCount(int count);
     static void SetPointer(glm::vec2 position, bool held);
     static void SetSteerAxis(float axis);
-    // Back to no touches and a 1080x1920 portrait screen; for a new engine.
+    // Back to no touches and a 1080x1920 portrait screen.
     static void Reset();
+
+private:
+    friend class Engine;
+    Input() = default;
+
+    glm::vec2 position_{0.0f};
+    float steer_ = 0;
+    int touches_ = 0;
+    int width_ = 1080;
+    int height_ = 1920;
+    bool held_ = false;
+    bool down_ = false;
+    bool up_ = false;
+    bool multiTouch_ = true;
+    PointerLayer owner_ = PointerLayer::World;
 };
 
 }  // namespace cadence

@@ -41,22 +41,35 @@ spdlog::level::level_enum ToSpdlog(Log::Level level) {
     return spdlog::level::err;
 }
 
+// A code location as the repository names it: "platform/World.cpp".
+std::string_view SourcePath(const char* file) {
+    constexpr std::string_view kRoot = CADENCE_SOURCE_DIR;
+    const std::string_view path(file);
+    return path.starts_with(kRoot) ? path.substr(kRoot.size()) : path;
+}
+
 }  // namespace
 
-void Log::Write(Level level, std::string_view message) {
+void Log::Write(Level level, std::string_view message, Where where) {
     LogState& state = State();
-    state.logger->log(ToSpdlog(level), "{}", message);
+    if (level == Level::Info) {
+        state.logger->log(ToSpdlog(level), "{}", message);
+        if (state.observer) state.observer(level, message);
+        return;
+    }
+    // The observer (tests, overlays) gets the message alone; the console and file add where.
+    state.logger->log(ToSpdlog(level), "{} [{}:{}]", message, SourcePath(where.file), where.line);
     if (state.observer) state.observer(level, message);
 }
 
 void Log::Info(std::string_view message) {
     Write(Level::Info, message);
 }
-void Log::Warning(std::string_view message) {
-    Write(Level::Warning, message);
+void Log::Warning(std::string_view message, Where where) {
+    Write(Level::Warning, message, where);
 }
-void Log::Error(std::string_view message) {
-    Write(Level::Error, message);
+void Log::Error(std::string_view message, Where where) {
+    Write(Level::Error, message, where);
 }
 
 bool Log::OpenFile(const std::filesystem::path& file) {

@@ -9,8 +9,10 @@ ListenerId MessageBus::AddListener(std::string_view name, Callback callback, con
     const ListenerId id{nextId_++};
     auto it = listeners_.find(name);
     if (it == listeners_.end()) it = listeners_.emplace(std::string(name), ListenerList{}).first;
+    // Listeners of objects gone since the last send would otherwise pile up here.
+    Prune(it->second);
     it->second.push_back(
-        Listener{id, std::move(callback), Handle<Object>(owner), owner != nullptr, false});
+        Listener{id, std::move(callback), Handle<const Object>(owner), owner != nullptr, false});
     return id;
 }
 
@@ -55,8 +57,10 @@ void MessageBus::Send(std::string_view name, std::optional<bool> payload) {
     Prune(list);
 }
 
-void MessageBus::SendDelayed(std::string_view name, double delay, std::optional<bool> payload) {
-    delayed_.push_back(Delayed{std::string(name), delay, payload});
+void MessageBus::SendDelayed(std::string_view name, double delay, std::optional<bool> payload,
+                             const Object* owner) {
+    delayed_.push_back(
+        Delayed{std::string(name), delay, payload, Handle<const Object>(owner), owner != nullptr});
 }
 
 std::size_t MessageBus::listenerCount(std::string_view name) const {
@@ -77,7 +81,7 @@ void MessageBus::Tick(float scaledDt) {
     std::move(firstDue, delayed_.end(), std::back_inserter(due));
     delayed_.erase(firstDue, delayed_.end());
     for (const Delayed& d : due)
-        Send(d.name, d.payload);
+        if (!d.owned || (d.owner && !d.owner->isBeingDestroyed())) Send(d.name, d.payload);
 }
 
 }  // namespace cadence

@@ -31,8 +31,10 @@ public:
 
     void Send(std::string_view name, std::optional<bool> payload = std::nullopt);
     // Delivers after `delay` seconds of scaled game time (to the listeners of that moment).
+    // A send with an owner is dropped if the owner is destroyed (or its pooled life ends)
+    // first.
     void SendDelayed(std::string_view name, double delay,
-                     std::optional<bool> payload = std::nullopt);
+                     std::optional<bool> payload = std::nullopt, const Object* owner = nullptr);
 
     std::size_t listenerCount(std::string_view name) const;
 
@@ -43,7 +45,7 @@ private:
     struct Listener {
         ListenerId id;
         Callback callback;
-        Handle<Object> owner;
+        Handle<const Object> owner;
         bool owned = false;
         bool removed = false;
     };
@@ -51,6 +53,8 @@ private:
         std::string name;
         double remaining;
         std::optional<bool> payload;
+        Handle<const Object> owner;
+        bool owned = false;
     };
     struct StringHash {
         using is_transparent = void;

@@ -27,8 +27,9 @@ public:
     // True from the moment destruction is requested until the object is gone.
     virtual bool isBeingDestroyed() const { return false; }
 
-    // Gives this object a fresh id, so every handle taken before no longer reaches it.
-    // Used when a pooled object is handed out again.
+    // Gives this object a fresh id, so every handle taken before no longer reaches it, nor
+    // anything registered under the old id (listeners, routines, tweens, delayed sends).
+    // Used when a pooled object's life ends.
     void Reissue();
 
     // The live object with this id, or nullptr when it is gone.
@@ -39,12 +40,13 @@ private:
 };
 
 // A reference that survives across frames: it yields nullptr once its object is destroyed
-// (or reissued by the pool) instead of dangling.
+// (or recycled by the pool) instead of dangling. A handle to a const object hands back a const
+// pointer: Handle<const T> for read-only references.
 template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(const T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT: implicit
+    Handle(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT: implicit
 
     T* Get() const { return static_cast<T*>(Object::Lookup(id_)); }
     T* operator->() const { return Get(); }

@@ -6,6 +6,16 @@
 #include "platform/World.h"
 
 namespace cadence {
+namespace {
+
+// Parts of a template may have been moved elsewhere during a life; they are not ours then.
+bool IsWithin(const GameObject& object, const GameObject& root) {
+    for (const GameObject* at = &object; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
+
+}  // namespace
 
 GameObject* ObjectPool::Holder() {
     if (GameObject* holder = holder_.Get()) return holder;
@@ -16,10 +26,57 @@ GameObject* ObjectPool::Holder() {
     return holder;
 }
 
+void ObjectPool::Remember(PooledObject& member, GameObject& object) {
+    member.objects_.push_back({&object, object.activeSelf()});
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        Component* component = object.component(i);
+        if (component != &member) member.components_.push_back({component, component->enabled()});
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        Remember(member, *object.child(i));
+}
+
+void ObjectPool::EndLife(PooledObject& member) {
+    // Parked already, so none of this runs a hook. Parts destroyed during the life are
+    // forgotten; the others are named again by their new ids afterwards.
+    GameObject& root = member.gameObject();
+    root.transform().SetLocalPosition(member.localPosition_);
+    root.transform().SetLocalRotation(member.localRotation_);
+    root.transform().SetLocalScale(member.localScale_);
+    std::vector<std::pair<GameObject*, bool>> objects;
+    for (const auto& [handle, active] : member.objects_) {
+        GameObject* object = handle.Get();
+        if (!object || object->isDestroying() || !IsWithin(*object, root)) continue;
+        if (object != &root) object->SetActive(active);
+        objects.emplace_back(object, active);
+    }
+    std::vector<std::pair<Component*, bool>> components;
+    for (const auto& [handle, enabled] : member.components_) {
+        Component* component = handle.Get();
+        if (!component || component->isBeingDestroyed() || !IsWithin(component->gameObject(), root))
+            continue;
+        component->SetEnabled(enabled);
+        components.emplace_back(component, enabled);
+    }
+    root.EndLife();
+    member.objects_.clear();
+    for (const auto& [object, active] : objects)
+        member.objects_.push_back({object, active});
+    member.components_.clear();
+    for (const auto& [component, enabled] : components)
+        member.components_.push_back({component, enabled});
+}
+
 GameObject* ObjectPool::Build(std::string_view templatePath, GameObject* parent) {
     GameObject* object = Templates::Instantiate(templatePath, parent);
     if (!object) return nullptr;
-    object->AddComponent<PooledObject>()->templatePath_ = std::string(templatePath);
+    auto* member = object->AddComponent<PooledObject>();
+    member->templatePath_ = std::string(templatePath);
+    const Transform& t = object->transform();
+    member->localPosition_ = t.localPosition();
+    member->localRotation_ = t.localRotation();
+    member->localScale_ = t.localScale();
+    Remember(*member, *object);
     return object;
 }
 
@@ -29,10 +86,17 @@ GameObject* ObjectPool::Spawn(std::string_view templatePath, GameObject* parent)
         auto& idle = it->second;
         while (!idle.empty()) {
             GameObject* object = idle.back().Get();
+            if (!object || object->isDestroying()) {
+                idle.pop_back();
+                continue;
+            }
+            if (!object->SetParent(parent)) {
+                Log::Error("ObjectPool: cannot spawn " + std::string(templatePath) + " under " +
+                           (parent ? parent->Path() : std::string("the scene top")));
+                return nullptr;
+            }
             idle.pop_back();
-            if (!object || object->isDestroying()) continue;
-            object->ReissueTree();
-            object->SetParent(parent);
+            object->GetComponent<PooledObject>()->parked_ = false;
             object->SetActive(true);
             return object;
         }
@@ -40,6 +104,12 @@ GameObject* ObjectPool::Spawn(std::string_view templatePath, GameObject* parent)
     GameObject* object = Build(templatePath, parent);
     if (object) object->SetActive(true);
     return object;
+}
+
+void ObjectPool::Park(GameObject& object, PooledObject& member) {
+    EndLife(member);
+    member.parked_ = true;
+    idle_[member.templatePath()].emplace_back(&object);
 }
 
 void ObjectPool::Recycle(GameObject* object) {
@@ -50,12 +120,13 @@ void ObjectPool::Recycle(GameObject* object) {
         GameObject::Destroy(object);
         return;
     }
+    if (member->parked_) return;
     object->SetActive(false);
     if (!object->SetParent(Holder())) {
         GameObject::Destroy(object);
         return;
     }
-    idle_[member->templatePath()].emplace_back(object);
+    Park(*object, *member);
 }
 
 void ObjectPool::Prewarm(std::string_view templatePath, std::size_t count) {
@@ -63,7 +134,7 @@ void ObjectPool::Prewarm(std::string_view templatePath, std::size_t count) {
         GameObject* object = Build(templatePath, Holder());
         if (!object) return;
         object->SetActive(false);
-        idle_[std::string(templatePath)].emplace_back(object);
+        Park(*object, *object->GetComponent<PooledObject>());
     }
 }
 

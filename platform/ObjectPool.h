@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,25 +15,57 @@ namespace cadence {
 
 class GameObject;
 
-// Marks an object as pool-made and remembers its template.
+// Marks an object as pool-made, remembers its template and how the template built it.
 class PooledObject final : public Component {
 public:
     const std::string& templatePath() const { return templatePath_; }
 
 private:
     friend class ObjectPool;
+    struct ObjectState {
+        Handle<GameObject> object;
+        bool activeSelf;
+    };
+    struct ComponentState {
+        Handle<Component> component;
+        bool enabled;
+    };
     std::string templatePath_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    std::vector<ObjectState> objects_;
+    std::vector<ComponentState> components_;
+    bool parked_ = false;
 };
 
-// Instances of templates kept for reuse. Spawn hands out an active instance under a parent;
-// Recycle deactivates it (OnDisable runs) and parks it. A reused instance gets fresh ids, so
-// handles taken to its previous life no longer reach it.
+// Instances of templates kept for reuse. Each hand-out is a new life of the instance that
+// behaves like its first one:
+//
+//   Spawn (new or reused)  the root gets the template's local transform, every object its
+//                          template activity and every component its template enabled flag;
+//                          then OnEnable runs through the tree, and Start before the first
+//                          Update of the life. Init runs only once, when the instance is built.
+//   Recycle                OnDisable runs through the tree; then the life ends: the objects and
+//                          components get fresh ids, so handles taken during the life no longer
+//                          reach them, and everything they registered under their ids (message
+//                          listeners, routines, tweens, delayed sends) is dropped unheard. A
+//                          parked instance receives nothing.
+//   destruction            OnDestroy, once, when the pool or its scene goes.
+//
+// So a component that listens from OnEnable or Start hears messages in every life and none
+// while parked. Fields of its own that a life changes are the component's to reset (in
+// OnEnable or OnDisable); a child or component added at run time stays across lives.
 class ObjectPool : public CurrentInstance<ObjectPool> {
 public:
     ObjectPool() = default;
 
-    // Nullptr (and an error) when the template cannot be built.
+    // An active instance under parent (or at the top of the active scene). Nullptr, with an
+    // error, when the template cannot be built or parent refuses a new child right now (its
+    // children are being walked); a reused instance then stays parked.
     GameObject* Spawn(std::string_view templatePath, GameObject* parent);
+    // Parks an instance for reuse; one that did not come from the pool is destroyed, and one
+    // that is parked already is left alone.
     void Recycle(GameObject* object);
     // Builds instances ahead of time so the first spawns do not stall a frame.
     void Prewarm(std::string_view templatePath, std::size_t count);
@@ -41,6 +75,9 @@ public:
 private:
     GameObject* Holder();
     GameObject* Build(std::string_view templatePath, GameObject* parent);
+    static void Remember(PooledObject& member, GameObject& object);
+    static void EndLife(PooledObject& member);
+    void Park(GameObject& object, PooledObject& member);
 
     Handle<GameObject> holder_;
     std::unordered_map<std::string, std::vector<Handle<GameObject>>> idle_;

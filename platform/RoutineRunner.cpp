@@ -17,7 +17,7 @@ RoutineId RoutineRunner::Start(Routine routine, const Object* owner) {
         h.destroy();
         return id;
     }
-    entries_.push_back(Entry{h, Handle<Object>(owner), owner != nullptr, false, id});
+    entries_.push_back(Entry{h, Handle<const Object>(owner), owner != nullptr, false, id});
     return id;
 }
 

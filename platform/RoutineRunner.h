@@ -35,7 +35,7 @@ public:
 private:
     struct Entry {
         Routine::Handle handle;
-        Handle<Object> owner;
+        Handle<const Object> owner;
         bool owned = false;
         bool stopped = false;
         RoutineId id;

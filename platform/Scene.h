@@ -36,7 +36,6 @@ private:
     World& world_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    int walking_ = 0;
     bool persistent_;
     bool unloading_ = false;
 };

@@ -3,53 +3,36 @@
 #include <algorithm>
 
 namespace cadence {
-namespace {
-
-struct Clock {
-    float delta = 0.0f;
-    float unscaledDelta = 0.0f;
-    double scaled = 0.0;
-    double unscaled = 0.0;
-    float scale = 1.0f;
-    std::uint64_t frames = 0;
-};
-
-Clock g_clock;
-
-}  // namespace
 
 float Time::deltaTime() {
-    return g_clock.delta;
+    return Current().delta_;
 }
 float Time::unscaledDeltaTime() {
-    return g_clock.unscaledDelta;
+    return Current().unscaledDelta_;
 }
 double Time::time() {
-    return g_clock.scaled;
+    return Current().scaled_;
 }
 double Time::unscaledTime() {
-    return g_clock.unscaled;
+    return Current().unscaled_;
 }
 float Time::timeScale() {
-    return g_clock.scale;
+    return Current().scale_;
 }
 void Time::SetTimeScale(float scale) {
-    g_clock.scale = std::max(0.0f, scale);
+    Current().scale_ = std::max(0.0f, scale);
 }
 std::uint64_t Time::frameCount() {
-    return g_clock.frames;
+    return Current().frames_;
 }
 
 void Time::Advance(float unscaledDt) {
-    g_clock.unscaledDelta = unscaledDt;
-    g_clock.delta = unscaledDt * g_clock.scale;
-    g_clock.unscaled += unscaledDt;
-    g_clock.scaled += g_clock.delta;
-    ++g_clock.frames;
-}
-
-void Time::Reset() {
-    g_clock = Clock{};
+    Time& t = Current();
+    t.unscaledDelta_ = unscaledDt;
+    t.delta_ = unscaledDt * t.scale_;
+    t.unscaled_ += unscaledDt;
+    t.scaled_ += t.delta_;
+    ++t.frames_;
 }
 
 }  // namespace cadence

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "platform/CurrentInstance.h"
+
 namespace cadence {
 
-// Clocks of the frame loop. Scaled time stops while timeScale is 0 (a full-screen
-// advertisement, a pause); unscaled time always runs.
-class Time {
+// Clocks of the frame loop, an engine service. Scaled time stops while timeScale is 0 (a
+// full-screen advertisement, a pause); unscaled time always runs. The static calls read the
+// engine's clocks.
+class Time : public CurrentInstance<Time> {
 public:
     static float deltaTime();
     static float unscaledDeltaTime();
@@ -18,8 +21,17 @@ public:
 
     // Called by the engine once per frame with the real frame duration.
     static void Advance(float unscaledDt);
-    // Back to frame 0 with scale 1; for a new engine.
-    static void Reset();
+
+private:
+    friend class Engine;
+    Time() = default;
+
+    float delta_ = 0.0f;
+    float unscaledDelta_ = 0.0f;
+    double scaled_ = 0.0;
+    double unscaled_ = 0.0;
+    float scale_ = 1.0f;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace cadence

@@ -21,7 +21,7 @@ Tween& Tweens::Add(const Object* target, float duration, std::function<void()> b
                    std::function<void(float)> apply) {
     auto tween = std::make_unique<Tween>();
     tween->id_ = nextId_++;
-    tween->target_ = Handle<Object>(target);
+    tween->target_ = Handle<const Object>(target);
     tween->duration_ = std::max(0.0f, duration);
     tween->begin_ = std::move(begin);
     tween->apply_ = std::move(apply);

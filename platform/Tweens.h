@@ -45,7 +45,7 @@ private:
     std::function<void()> begin_;
     std::function<void(float)> apply_;
     std::function<void()> onComplete_;
-    Handle<Object> target_;
+    Handle<const Object> target_;
     std::uint64_t id_ = 0;
     float duration_ = 0.0f;
     float delay_ = 0.0f;

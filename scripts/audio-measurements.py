@@ -6,6 +6,8 @@
     scripts/audio-measurements.py BUILD_DIR --check    fail unless every song reads -14 LUFS
                                                        (+-0.5), within 3 LU of the others
                                                        above 300 Hz, and its tempo within 1 BPM
+    ... --content DIR                                  measure the packed content in DIR
+                                                       instead of BUILD_DIR/content
 
 Every figure comes from the shipped files through `cadence_synth analyse` (the decoded MP3)
 and `cadence_synth effect NAME --measure`, so the document cannot drift from the build.
@@ -44,10 +46,10 @@ def run(*args):
     return done.stdout
 
 
-def measure_song(build, name):
+def measure_song(build, content, name):
     tempo, swing, unit = song_facts(name)
     digest = hashlib.md5(name.encode("utf-8")).hexdigest()
-    mp3 = build / "content" / "server" / "marivel" / "resources" / "Songs" / f"{digest}.mp3"
+    mp3 = content / "server" / "marivel" / "resources" / "Songs" / f"{digest}.mp3"
     out = run(build / "tools" / "cadence_synth", "analyse", mp3, "--bpm", str(tempo),
               "--swing", str(swing), "--swing-unit", unit)
     number = lambda pattern: float(re.search(pattern, out).group(1))
@@ -73,8 +75,8 @@ def measure_effects(build):
     return rows
 
 
-def tables(build):
-    measured = [measure_song(build, name) for name in songs()]
+def tables(build, content):
+    measured = [measure_song(build, content, name) for name in songs()]
     lines = ["| song | tempo | length | decoded MP3 | above 300 Hz | MP3 peak | DC offset | "
              "tempo found | onsets within 10 ms of the grid |",
              "| --- | --- | --- | --- | --- | --- | --- | --- | --- |"]
@@ -106,7 +108,10 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = pathlib.Path(sys.argv[1]).resolve()
-    measured, text = tables(build)
+    options = sys.argv[2:]
+    content = (pathlib.Path(options[options.index("--content") + 1]).resolve()
+               if "--content" in options else build / "content")
+    measured, text = tables(build, content)
     if "--check" in sys.argv[2:]:
         problems = check(measured)
         for problem in problems:

@@ -14,11 +14,9 @@ Routine RecycleLater(Handle<GameObject> effect, float seconds) {
 }  // namespace
 
 void EffectLifetime::OnEnable() {
-    routine_ = RoutineRunner::Current().Start(RecycleLater(&gameObject(), seconds), this);
-}
-
-void EffectLifetime::OnDisable() {
-    RoutineRunner::Current().Stop(routine_);
+    // Owned by this component, so it ends with the effect's life when something else gives
+    // the effect back first.
+    RoutineRunner::Current().Start(RecycleLater(&gameObject(), seconds), this);
 }
 
 }  // namespace cadence

@@ -13,10 +13,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    RoutineId routine_;
 };
 
 }  // namespace cadence

@@ -1,12 +1,12 @@
 #include "gameplay/items/ObjItemBarrier.h"
 
 #include "data/Const.h"
+#include "data/DataManager.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/round/IGameMusic.h"
 #include "gameplay/round/RoundContext.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -17,7 +17,7 @@ bool ObjItemBarrier::IsRange() {
 }
 
 void ObjItemBarrier::Hit() {
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
     round->Die(nodeData);
     if (GameObject* carrier = round->carrier())
         Effect = GameEffects::SpawnOn(*round, GameEffects::kBarrier, *carrier);

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "data/Const.h"
+#include "data/DataManager.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/round/IGameScreens.h"
 #include "gameplay/round/RoundContext.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -60,7 +60,7 @@ void ObjItemLength::CheckAction() {
         if (!gameObject().activeSelf()) continue;  // cleared by a revive
         if (rideId_ != 0 && IsRange()) {
             IGameScreens::Current().PlayHitEff(ERoadResult::ePrefect);
-            Device::Vibrate(Const::Vibrate_Time_Fierce);
+            DataManager::Vibrate(Const::Vibrate_Time_Fierce);
         } else {
             // In range starts a ride (a perfect); off the item it is a miss.
             IObjItem::PublicHit();
@@ -100,7 +100,7 @@ void ObjItemLength::StopRide() {
     if (Player* ball = hooked_.Get()) ball->UpdateAction.Remove(rideId_);
     rideId_ = 0;
     if (GameObject* effect = Effect.Get()) effect->SetActive(false);
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
 }
 
 void ObjItemLength::RemoveHooks() {

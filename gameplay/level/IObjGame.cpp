@@ -1,7 +1,7 @@
 #include "gameplay/level/IObjGame.h"
 
 #include "data/Const.h"
-#include "platform/Device.h"
+#include "data/DataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
 #include "platform/Tweens.h"
@@ -17,8 +17,6 @@ void IObjGame::MoveEff() {
 }
 
 void IObjGame::Recycle() {
-    // A grow-in still running would go on scaling the parked object.
-    Tweens::Current().Kill(&gameObject(), true);
     ObjectPool::Current().Recycle(&gameObject());
 }
 
@@ -30,7 +28,7 @@ void IObjGame::JoinRound(GameObject& object, RoundContext& round) {
 }
 
 void IObjGame::Hit() {
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
     gameObject().SetActive(false);
 }
 

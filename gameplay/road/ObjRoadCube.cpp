@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "data/Const.h"
+#include "data/DataManager.h"
 #include "gameplay/chart/RoadLayout.h"
 #include "gameplay/colour/ColorMgr.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/level/LevelObjects.h"
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/round/RoundContext.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 
 namespace cadence {
@@ -76,7 +76,7 @@ void ObjRoadCube::SetMovePoint() {
 }
 
 void ObjRoadCube::Hit() {
-    Device::Vibrate(Const::Vibrate_Time_Fierce);
+    DataManager::Vibrate(Const::Vibrate_Time_Fierce);
     const MusicNoteData* from = nodeData->PreData;
     if (!isSon && from && from->IsHit == kColourTile) ColorMgr::Instance()->RefreshColorIndex();
     // A second landing here (a revive) replaces the first one's effect instead of losing it.
@@ -106,12 +106,6 @@ void ObjRoadCube::Hit() {
 }
 
 void ObjRoadCube::Recycle() {
-    if (nodeData->IsHit == kSlidingTile) {
-        if (LeftRightMove* slider = move()) {
-            slider->SetEnabled(false);
-            slider->rightOffset = 0;
-        }
-    }
     GameEffects::Recycle(Effect);
     if (!isSon) {
         for (const auto& side : nodeData->cubeList)

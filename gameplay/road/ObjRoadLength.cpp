@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "gameplay/round/RoundContext.h"
 #include "platform/GameObject.h"
+#include "platform/MessageBus.h"
 
 namespace cadence {
 
@@ -13,8 +14,8 @@ void ObjRoadLength::Init() {
 
 void ObjRoadLength::Create() {
     if (GameObject* holder = 音浪父节点.Get()) holder->SetActive(isChangeColor);
-    MessageBus::Current().RemoveListener(colorListener_);
-    colorListener_ = MessageBus::Current().AddListener(
+    // Heard for this life only: the pool drops it when the road is recycled.
+    MessageBus::Current().AddListener(
         "ChangeColor", [this](auto) { Change(); }, this);
     const float speed = round->speed();
     if (GameObject* e = end.Get()) {
@@ -34,12 +35,6 @@ void ObjRoadLength::Change() {
     isChangeColor = true;
     GameObject* holder = 音浪父节点.Get();
     if (round && round->gameTime() > 0.1f && holder) holder->SetActive(true);
-}
-
-void ObjRoadLength::Recycle() {
-    MessageBus::Current().RemoveListener(colorListener_);
-    colorListener_ = {};
-    IObjGame::Recycle();
 }
 
 }  // namespace cadence

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gameplay/road/IObjRoad.h"
-#include "platform/MessageBus.h"
 #include "platform/Object.h"
 
 namespace cadence {
@@ -18,14 +17,10 @@ public:
     static inline bool isChangeColor = false;
 
     void Create() override;
-    void Recycle() override;
     void Change();
 
 protected:
     void Init() override;
-
-private:
-    ListenerId colorListener_;
 };
 
 }  // namespace cadence

@@ -1,11 +1,14 @@
 #include "platform/Device.h"
 
-#include <unistd.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <string_view>
+
+#include "platform/AppInfo.h"
+#include "platform/Crypto.h"
 
 namespace cadence {
 namespace {
@@ -20,21 +23,6 @@ std::string ReadTrimmedLine(const char* path) {
     const auto last = line.find_last_not_of(" \t\r");
     return line.substr(first, last - first + 1);
 }
-
-// ISO 639 language codes of the languages the game may be localized into.
-struct LanguageCode {
-    std::string_view code;
-    std::string_view name;
-};
-constexpr LanguageCode kLanguages[] = {
-    {"en", "English"}, {"ar", "Arabic"},     {"zh", "Chinese"}, {"fr", "French"},
-    {"de", "German"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"},
-    {"th", "Thai"},    {"vi", "Vietnamese"}, {"nl", "Dutch"},   {"pl", "Polish"},
-    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"sv", "Swedish"}, {"hi", "Hindi"},
-};
-
-bool g_vibrationEnabled = true;
 
 // The first of the POSIX locale variables that is set, in their order of precedence.
 std::string UserLocale() {
@@ -62,42 +50,31 @@ std::optional<std::string> Device::CountryCode() {
                        static_cast<char>(std::toupper(static_cast<unsigned char>(region[1])))};
 }
 
-std::string Device::LanguageName() {
-    const std::string locale = UserLocale();
-    if (locale.empty() || locale == "C" || locale == "POSIX") return "Unknown";
-    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
-    const std::string region = LocaleRegion(locale);
-    for (const LanguageCode& entry : kLanguages) {
-        if (entry.code != language) continue;
-        if (language == "zh" && (region == "TW" || region == "HK" || region == "MO"))
-            return "ChineseTraditional";
-        return std::string(entry.name);
-    }
-    return "Unknown";
-}
-
-int Device::SystemMemoryMegabytes() {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || pageSize <= 0) return 0;
-    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
-}
-
-void Device::SetVibrationEnabled(bool enabled) {
-    g_vibrationEnabled = enabled;
-}
-bool Device::vibrationEnabled() {
-    return g_vibrationEnabled;
-}
-void Device::Vibrate(int) {}
-
 std::optional<std::string> Device::UniqueIdentifier() {
-    // systemd's machine id, or D-Bus's copy of it on systems without systemd.
+    // systemd's machine id, or D-Bus's copy of it on systems without systemd. It is hashed
+    // with the package identifier, as systemd recommends for ids an application hands out.
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        std::string id = ReadTrimmedLine(path);
-        if (!id.empty()) return id;
+        const std::string id = ReadTrimmedLine(path);
+        if (id.empty()) continue;
+        const std::string salted = AppInfo::PackageId() + ":" + id;
+        return Crypto::Hex(Crypto::Sha256(Crypto::View(salted))).substr(0, 32);
     }
     return std::nullopt;
+}
+
+bool Device::IsNetworkReachable() {
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return false;
+    bool reachable = false;
+    for (const ifaddrs* at = list; at && !reachable; at = at->ifa_next) {
+        const bool up = (at->ifa_flags & IFF_UP) && (at->ifa_flags & IFF_RUNNING);
+        const bool loopback = at->ifa_flags & IFF_LOOPBACK;
+        const bool addressed = at->ifa_addr && (at->ifa_addr->sa_family == AF_INET ||
+                                                at->ifa_addr->sa_family == AF_INET6);
+        reachable = up && !loopback && addressed;
+    }
+    ::freeifaddrs(list);
+    return reachable;
 }
 
 }  // namespace cadence

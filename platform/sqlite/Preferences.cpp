@@ -7,12 +7,15 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
 
 #include "platform/Log.h"
 #include "platform/sqlite/SqliteHandles.h"
+#include "platform/sqlite/WriteAheadLog.h"
 
 namespace cadence {
 namespace {
@@ -22,6 +25,9 @@ namespace fs = std::filesystem;
 // Long enough to ride out another process (a second game instance, a developer's sqlite3
 // shell) finishing its write, short enough not to freeze the game.
 constexpr int kBusyTimeoutMs = 1000;
+
+// How often a store that cannot write tries to open its file again.
+constexpr auto kReopenInterval = std::chrono::seconds(3);
 
 // Values of the type column; they are in players' files, so never renumber them.
 enum class StoredType : int { Int = 1, Float = 2, String = 3 };
@@ -118,10 +124,115 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return target;
 }
 
+// Leaves SQLite's URI syntax out of a path ("?" and "#" would end it).
+std::string EncodeUriPath(const fs::path& file) {
+    std::string out;
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[static_cast<unsigned char>(c) >> 4];
+            out += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A non-empty write-ahead log found before the store opens holds changes that were
+// committed: it is copied aside first, so that they survive whatever opening does to the log.
+class LeftoverLog {
+public:
+    explicit LeftoverLog(const fs::path& file) : file_(file) {
+        const fs::path log = WithSuffix(file, "-wal");
+        std::error_code code;
+        if (!fs::exists(log, code) || fs::file_size(log, code) == 0 || code) return;
+        std::ifstream in(log, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        inspected_ = WriteAheadLog::Inspect(bytes);
+        copy_ = WithSuffix(file, "-wal.copy");
+        for (int n = 2; fs::exists(copy_, code); ++n)
+            copy_ = WithSuffix(file, "-wal.copy-" + std::to_string(n));
+        fs::copy_file(log, copy_, code);
+        if (code) {
+            Log::Warning("preferences file " + file.string() +
+                         ": cannot keep a copy of its write-ahead log: " + code.message());
+            copy_.clear();
+        }
+        found_ = true;
+    }
+
+    // The store is open and the log folded in: the copy goes unless the log could not be
+    // fully applied. `fresh`: the file was damaged and moved aside with its log.
+    void Settle(bool fresh) const {
+        std::error_code ignored;
+        if (!found_) return;
+        if (fresh || inspected_.fullyApplicable()) {
+            if (!copy_.empty()) fs::remove(copy_, ignored);
+            return;
+        }
+        const std::string what = inspected_.headerDamaged ? "its header is damaged, so none of it"
+                                                          : std::to_string(inspected_.lostCommits) +
+                                                                " committed changes in it";
+        Log::Error("preferences file " + file_.string() +
+                   ": the write-ahead log left by the last "
+                   "run could not be fully applied (" +
+                   what + " could not be read back); " +
+                   (copy_.empty() ? std::string("no copy could be kept")
+                                  : "it is kept at " + copy_.string()));
+    }
+
+private:
+    fs::path file_;
+    fs::path copy_;
+    WriteAheadLog inspected_;
+    bool found_ = false;
+};
+
 }  // namespace
 
 class Preferences::Database {
 public:
+    // The row's value if it has the shape the type column promises (the file may have been
+    // edited by hand).
+    static std::optional<Value> ReadValue(sqlite3_stmt* row) {
+        const int column = sqlite3_column_type(row, 2);
+        const sqlite3_int64 number = column == SQLITE_INTEGER ? sqlite3_column_int64(row, 2) : 0;
+        switch (static_cast<StoredType>(sqlite3_column_int(row, 1))) {
+            case StoredType::Int:
+                if (column != SQLITE_INTEGER || number < std::numeric_limits<int>::min() ||
+                    number > std::numeric_limits<int>::max())
+                    break;
+                return static_cast<int>(number);
+            case StoredType::Float:
+                if (column != SQLITE_INTEGER || number < 0 ||
+                    number > std::numeric_limits<std::uint32_t>::max())
+                    break;
+                return std::bit_cast<float>(static_cast<std::uint32_t>(number));
+            case StoredType::String:
+                if (column != SQLITE_TEXT) break;
+                return std::string(ColumnText(row, 2));
+        }
+        return std::nullopt;
+    }
+
+    // Every row of the table into `values`. Throws OpenFailure.
+    static void LoadValues(sqlite3* db, const std::string& name, Values& values) {
+        Statement select = Prepare(db, "SELECT key, type, value FROM prefs", "reading");
+        int code;
+        while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+            const std::string_view key = ColumnText(select.get(), 0);
+            if (std::optional<Value> value = ReadValue(select.get())) {
+                values.emplace(key, std::move(*value));
+            } else {
+                Log::Warning("preferences file " + name + ": ignoring unreadable value of \"" +
+                             std::string(key) + "\"");
+            }
+        }
+        Check(db, code, "reading");
+    }
+
     // Opens or creates the file, checks it and loads every value. Throws OpenFailure.
     Database(const fs::path& file, Durability durability, Values& values) : name_(file.string()) {
         std::error_code code;
@@ -165,7 +276,7 @@ public:
                           "preparing statements");
         delete_ = Prepare(db, "DELETE FROM prefs WHERE key = ?1", "preparing statements");
         deleteAll_ = Prepare(db, "DELETE FROM prefs", "preparing statements");
-        Load(values);
+        LoadValues(db, name_, values);
 
         const std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL", "setting journal mode");
         if (mode != "wal") {
@@ -175,7 +286,8 @@ public:
         FoldLogOnClose(true);
     }
 
-    void Write(std::string_view key, const Value& value) {
+    // Each returns why the change did not reach the file, or nothing when it did.
+    std::optional<std::string> Write(std::string_view key, const Value& value) {
         sqlite3_stmt* statement = upsert_.get();
         BindText(statement, 1, key);
         if (const int* number = std::get_if<int>(&value)) {
@@ -189,15 +301,24 @@ public:
             sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::String));
             BindText(statement, 3, std::get<std::string>(value));
         }
-        Run(statement, "cannot save preference \"" + std::string(key) + "\"");
+        return Run(statement);
     }
 
-    void Delete(std::string_view key) {
+    std::optional<std::string> Delete(std::string_view key) {
         BindText(delete_.get(), 1, key);
-        Run(delete_.get(), "cannot delete preference \"" + std::string(key) + "\"");
+        return Run(delete_.get());
     }
 
-    void DeleteAll() { Run(deleteAll_.get(), "cannot delete the preferences"); }
+    std::optional<std::string> DeleteAll() { return Run(deleteAll_.get()); }
+
+    // Folds the log into the file; true when all of it went in.
+    bool Checkpoint() {
+        int logFrames = -1;
+        int folded = -1;
+        const int code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                   &logFrames, &folded);
+        return code == SQLITE_OK && logFrames == folded;
+    }
 
 private:
     void FoldLogOnClose(bool fold) {
@@ -209,51 +330,11 @@ private:
         sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
 
-    void Run(sqlite3_stmt* statement, const std::string& failure) {
+    std::optional<std::string> Run(sqlite3_stmt* statement) {
         const int code = sqlite3_step(statement);
         sqlite3_reset(statement);
-        if (code != SQLITE_DONE) {
-            Log::Error(failure + " in " + name_ + ": " + sqlite3_errmsg(db_.get()) +
-                       "; the change is kept for this session only");
-        }
-    }
-
-    void Load(Values& values) {
-        Statement select = Prepare(db_.get(), "SELECT key, type, value FROM prefs", "reading");
-        int code;
-        while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-            const std::string_view key = ColumnText(select.get(), 0);
-            if (std::optional<Value> value = ReadValue(select.get())) {
-                values.emplace(key, std::move(*value));
-            } else {
-                Log::Warning("preferences file " + name_ + ": ignoring unreadable value of \"" +
-                             std::string(key) + "\"");
-            }
-        }
-        Check(db_.get(), code, "reading");
-    }
-
-    // The row's value if it has the shape the type column promises (the file may have been
-    // edited by hand).
-    static std::optional<Value> ReadValue(sqlite3_stmt* row) {
-        const int column = sqlite3_column_type(row, 2);
-        const sqlite3_int64 number = column == SQLITE_INTEGER ? sqlite3_column_int64(row, 2) : 0;
-        switch (static_cast<StoredType>(sqlite3_column_int(row, 1))) {
-            case StoredType::Int:
-                if (column != SQLITE_INTEGER || number < std::numeric_limits<int>::min() ||
-                    number > std::numeric_limits<int>::max())
-                    break;
-                return static_cast<int>(number);
-            case StoredType::Float:
-                if (column != SQLITE_INTEGER || number < 0 ||
-                    number > std::numeric_limits<std::uint32_t>::max())
-                    break;
-                return std::bit_cast<float>(static_cast<std::uint32_t>(number));
-            case StoredType::String:
-                if (column != SQLITE_TEXT) break;
-                return std::string(ColumnText(row, 2));
-        }
-        return std::nullopt;
+        if (code == SQLITE_DONE) return std::nullopt;
+        return std::string(sqlite3_errmsg(db_.get()));
     }
 
     std::string name_;
@@ -263,35 +344,133 @@ private:
     Statement deleteAll_;
 };
 
-Preferences::Preferences(const fs::path& file, Durability durability) : file_(file) {
+Preferences::Preferences(const fs::path& file, Durability durability)
+    : file_(file), durability_(durability) {
+    const LeftoverLog leftover(file_);
+    const std::optional<std::string> failure = Open(true);
+    if (failure) {
+        savingOff_ = *failure;
+        Log::Error("cannot open preferences file " + file_.string() + " for writing: " + *failure +
+                   "; saving is off, preferences are kept in memory and saved once it can be "
+                   "written");
+        LoadReadOnly();
+        nextReopen_ = std::chrono::steady_clock::now() + kReopenInterval;
+        return;
+    }
+    if (!database_->Checkpoint()) {
+        Log::Warning("preferences file " + file_.string() +
+                     ": its write-ahead log could not be folded in yet");
+        return;
+    }
+    leftover.Settle(startedFresh_);
+}
+
+Preferences::~Preferences() {
+    if (!allSaved()) Save(true);
+    if (!allSaved())
+        Log::Error("preferences file " + file_.string() + ": " + std::to_string(unsaved_.size()) +
+                   " changes could not be saved: " + savingOff_);
+}
+
+std::optional<std::string> Preferences::Open(bool recover) {
     std::optional<OpenFailure> failure;
-    auto open = [&] {
+    Values loaded;
+    auto attempt = [&] {
         try {
-            database_ = std::make_unique<Database>(file_, durability, values_);
+            database_ = std::make_unique<Database>(file_, durability_, loaded);
             failure.reset();
         } catch (OpenFailure& f) {
-            values_.clear();
+            loaded.clear();
             failure = std::move(f);
         }
     };
-    open();
-    if (failure && failure->damaged) {
+    attempt();
+    if (failure && failure->damaged && recover) {
         std::string moveError;
         if (const std::optional<fs::path> moved = MoveAside(file_, moveError)) {
             Log::Error("preferences file " + file_.string() + " is damaged (" + failure->reason +
                        "); moved it to " + moved->string() + " and started a fresh store");
-            open();
+            startedFresh_ = true;
+            attempt();
         } else {
             failure->reason += "; " + moveError;
         }
     }
-    if (failure) {
-        Log::Error("cannot open preferences file " + file_.string() + ": " + failure->reason +
-                   "; keeping preferences in memory for this session");
+    if (failure) return failure->reason;
+    // Values changed while the file could not be written win over what it holds.
+    for (auto& [key, value] : loaded)
+        if (!clearOnSave_ && !unsaved_.contains(key)) values_.try_emplace(key, std::move(value));
+    return std::nullopt;
+}
+
+void Preferences::LoadReadOnly() {
+    // Read-only first, which still reads the write-ahead log; if even that needs a write (the
+    // log's index file is missing in a read-only folder), the file alone, as it was last
+    // folded.
+    for (const char* mode : {"ro", "ro&immutable=1"}) {
+        const std::string uri = "file:" + EncodeUriPath(file_) + "?mode=" + mode;
+        sqlite3* raw = nullptr;
+        const int opened =
+            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Connection db(raw);
+        if (opened != SQLITE_OK) continue;
+        try {
+            Database::LoadValues(db.get(), file_.string(), values_);
+        } catch (const OpenFailure&) {
+            values_.clear();
+            continue;
+        }
+        if (std::string_view(mode).find("immutable") != std::string_view::npos &&
+            fs::exists(WithSuffix(file_, "-wal"))) {
+            Log::Warning("preferences file " + file_.string() +
+                         ": read without its write-ahead log; the latest changes may be missing "
+                         "until it can be opened for writing");
+        }
+        Log::Info("preferences file " + file_.string() + ": read " +
+                  std::to_string(values_.size()) + " values read-only");
+        return;
     }
 }
 
-Preferences::~Preferences() = default;
+void Preferences::SavingFailed(const std::string& reason) {
+    if (savingOff_.empty())
+        Log::Error("cannot save preferences to " + file_.string() + ": " + reason +
+                   "; changes are kept in memory and saved once it can be written");
+    savingOff_ = reason;
+}
+
+void Preferences::Save(bool force) {
+    if (!database_) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!force && now < nextReopen_) return;
+        nextReopen_ = now + kReopenInterval;
+        if (const std::optional<std::string> failure = Open(false)) {
+            savingOff_ = *failure;
+            return;
+        }
+    }
+    if (clearOnSave_) {
+        if (const std::optional<std::string> failure = database_->DeleteAll())
+            return SavingFailed(*failure);
+        clearOnSave_ = false;
+    }
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        const auto value = values_.find(*it);
+        const std::optional<std::string> failure =
+            value == values_.end() ? database_->Delete(*it) : database_->Write(*it, value->second);
+        if (failure) return SavingFailed(*failure);
+        it = unsaved_.erase(it);
+    }
+    if (!savingOff_.empty()) {
+        Log::Info("preferences file " + file_.string() + ": saving works again");
+        savingOff_.clear();
+    }
+}
+
+bool Preferences::RetrySaving() {
+    Save(true);
+    return allSaved();
+}
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
@@ -315,12 +494,17 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 }
 
 void Preferences::Set(std::string_view key, Value value) {
-    if (database_) database_->Write(key, value);
     if (const auto it = values_.find(key); it != values_.end()) {
         it->second = std::move(value);
     } else {
         values_.emplace(key, std::move(value));
     }
+    MarkUnsaved(key);
+}
+
+void Preferences::MarkUnsaved(std::string_view key) {
+    if (!unsaved_.contains(key)) unsaved_.emplace(key);
+    Save(false);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -338,13 +522,15 @@ bool Preferences::HasKey(std::string_view key) const {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (database_) database_->Delete(key);
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    MarkUnsaved(key);
 }
 
 void Preferences::DeleteAll() {
-    if (database_) database_->DeleteAll();
     values_.clear();
+    unsaved_.clear();
+    clearOnSave_ = true;
+    Save(false);
 }
 
 }  // namespace cadence

@@ -71,6 +71,105 @@ TEST_F(ProfileTest, FreshProfileDefaultsAndTheirKeys) {
     EXPECT_TRUE(DataManager::IsNoFirstGame());  // the next launch
 }
 
+// Every key of the profile: its name and stored type, the getter's default on a fresh store,
+// and a set that must come back through the getter after the store is closed and opened
+// again, stored under that name with that type.
+TEST_F(ProfileTest, EveryKeyKeepsItsNameTypeAndDefaultAcrossARestart) {
+    using Value = std::variant<int, float, bool, std::string>;
+    enum class Type { Int, Float, String };
+    struct Case {
+        const char* key;
+        Type type;
+        Value fresh;
+        std::function<void()> set;
+        std::function<Value()> get;
+        Value afterSet;
+    };
+    using D = DataManager;
+    const std::vector<Case> cases = {
+        {"CoinCount", Type::Float, 0.0f, [] { D::SetCoinCount(37); },
+         [] { return Value(D::CoinCount()); }, 37.0f},
+        {"SkinCount", Type::Float, 0.0f, [] { D::SetSkinCount(4); },
+         [] { return Value(D::SkinCount()); }, 4.0f},
+        {"RewardCountCoin", Type::Float, 0.0f, [] { D::SetRewardCount(6); },
+         [] { return Value(D::RewardCount()); }, 6.0f},
+        {"StarCount", Type::Float, 0.0f, [] { D::SetStarCount(9); },
+         [] { return Value(D::StarCount()); }, 9.0f},
+        {"SelectActor", Type::Int, 1000, [] { D::SetSelectActor(1003); },
+         [] { return Value(D::SelectActor()); }, 1003},
+        {"SelectRoad", Type::Int, 2000, [] { D::SetSelectRoad(2002); },
+         [] { return Value(D::SelectRoad()); }, 2002},
+        {"SelectScene", Type::Int, 3000, [] { D::SetSelectScene(3004); },
+         [] { return Value(D::SelectScene()); }, 3004},
+        {"IsMusicOn", Type::Float, true, [] { D::SetIsMusicOn(false); },
+         [] { return Value(D::IsMusicOn()); }, false},
+        {"IsSoundOn", Type::Float, true, [] { D::SetIsSoundOn(false); },
+         [] { return Value(D::IsSoundOn()); }, false},
+        {"IsVibrate", Type::Int, true, [] { D::SetIsVibrate(false); },
+         [] { return Value(D::IsVibrate()); }, false},
+        {"DragMoveSpeed", Type::Float, 7.0f, [] { D::SetDragMoveSpeed(3.5f); },
+         [] { return Value(D::DragMoveSpeed()); }, 3.5f},
+        {"MusicDelayTime", Type::Int, -100, [] { D::SetMusicDelayTime(40); },
+         [] { return Value(D::MusicDelayTime()); }, 40},
+        {"SetVlaue", Type::Int, 0, [] { D::MusicDelayTime(); }, [] { return Value(D::SetVlaue()); },
+         1},
+        {"Language", Type::String, std::string("English"), [] { D::SetLanguage("French"); },
+         [] { return Value(D::Language()); }, std::string("French")},
+        {"LastSongID", Type::Int, 0, [] { D::SetLastSongID(12); },
+         [] { return Value(D::LastSongID()); }, 12},
+        {"OpenSettlementCount", Type::Int, 0, [] { D::SetOpenSettlementCount(3); },
+         [] { return Value(D::OpenSettlementCount()); }, 3},
+        {"ClickSettlementHomeCount", Type::Int, 0, [] { D::SetClickSettlementHomeCount(2); },
+         [] { return Value(D::ClickSettlementHomeCount()); }, 2},
+        {"OpenRate", Type::Int, 0, [] { D::SetOpenRate(1); }, [] { return Value(D::OpenRate()); },
+         1},
+        {"NewHand", Type::Int, 0, [] { D::SetNewHand(2); }, [] { return Value(D::NewHand()); }, 2},
+        {"IsNewPlayer", Type::Int, true, [] { D::SetIsNewPlayer(false); },
+         [] { return Value(D::IsNewPlayer()); }, false},
+        {"IsGuideFirstEnterMain", Type::Int, true, [] { D::SetIsGuideFirstEnterMain(false); },
+         [] { return Value(D::IsGuideFirstEnterMain()); }, false},
+        {"IsFirstStoreToMainGuide", Type::Int, true, [] { D::SetIsFirstStoreToMainGuide(false); },
+         [] { return Value(D::IsFirstStoreToMainGuide()); }, false},
+        {"IsShowFirstReward", Type::Int, false, [] { D::SetIsShowFirstPopReward(true); },
+         [] { return Value(D::IsShowFirstPopReward()); }, true},
+        {"IsEnterSongList", Type::Int, false, [] { D::SetIsEnterSongList(true); },
+         [] { return Value(D::IsEnterSongList()); }, true},
+        {"FirstOpenGameTime", Type::String, std::string(),
+         [] { D::SetFirstOpenGameTime("12/30/2026"); },
+         [] { return Value(D::FirstOpenGameTime()); }, std::string("12/30/2026")},
+        {"AdvShow", Type::Int, 0, [] { D::SetAdvShow(1); }, [] { return Value(D::AdvShow()); }, 1},
+        {"ATTResult", Type::Int, 0, [] { D::SetATTResult(3); },
+         [] { return Value(D::ATTResult()); }, 3},
+        {"playedsongid7", Type::Int, -1, [] { D::SetPlayedSong(7); },
+         [] { return Value(D::GetUnlockAndPlayedSongID(7)); }, 7},
+    };
+    ::setenv("LANGUAGE", "", 1);  // the device language must not decide the fresh default
+    ::setenv("LC_ALL", "C", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine_.Reopen();
+        store().DeleteAll();
+        DataManager::ResetProcessState();
+        EXPECT_EQ(c.get(), c.fresh);
+        c.set();
+        engine_.Reopen();
+        DataManager::ResetProcessState();
+        EXPECT_EQ(c.get(), c.afterSet);
+        const Preferences& s = store();
+        switch (c.type) {
+            case Type::Int:
+                EXPECT_NE(s.GetInt(c.key, -12345), -12345) << "not an integer under this key";
+                break;
+            case Type::Float:
+                EXPECT_NE(s.GetFloat(c.key, -12345.0f), -12345.0f) << "not a float under this key";
+                break;
+            case Type::String:
+                EXPECT_NE(s.GetString(c.key, "?none"), "?none") << "not a string under this key";
+                break;
+        }
+    }
+}
+
 TEST_F(ProfileTest, FlagsReadTheirOwnWay) {
     store().SetInt("IsNewPlayer", 2);        // "= 1" flags: only 1 is true
     store().SetInt("IsShowFirstReward", 2);  // "> 0" flags

@@ -22,10 +22,11 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real binary (beside the packed content) with `args`; stderr goes to `errors`.
+// Runs the real binary of this build (build/cadence beside build/tests/) with `args`; stderr
+// goes to `errors`.
 Outcome Cadence(const std::string& args, const std::filesystem::path& errors = "/dev/null") {
     const std::filesystem::path binary =
-        std::filesystem::path(std::getenv("CADENCE_CONTENT_DIR")).parent_path() / "cadence";
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cadence";
     const std::string command = binary.string() + " " + args + " 2>" + errors.string();
     Outcome run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -238,14 +239,40 @@ TEST_F(CliTest, ListSongsPrintsTheSongTableInOrder) {
     EXPECT_EQ(run.out, "1\tOne\n2\tTwo\n3\tThree\n4\tFour\n");
 }
 
+// Runs that cannot do their work say why and fail, rather than print nothing and succeed.
+TEST_F(CliTest, MissingContentFailsWithAClearMessage) {
+    test::TempDir data;
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    content_.AddTable("SongData_Android", "\x01\x02 not a table\n");
+    const std::vector<Case> cases = {
+        {"--list-songs --content-dir " + content_.contentDir().string(),
+         "the song table SongData_Android did not load"},
+        {"--headless --frames 5 --content-dir " + (data / "nowhere").string(),
+         "content folder " + (data / "nowhere").string() + " does not exist"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path errors = data / "errors.txt";
+        const Outcome run = Cadence(c.args + " --data-dir " + data.path().string(), errors);
+        std::ifstream in(errors);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(run.status, 1) << c.args;
+        EXPECT_NE(text.str().find(c.message), std::string::npos) << text.str();
+    }
+}
+
 // Every song the game ships, played by the perfect bot from the packed content at each
 // pacing: one unbroken combo to the end, scored by the rules, and the same round each time.
 TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
     test::TempDir data;
     const auto server = test::TestServer::Content(
         std::filesystem::path(std::getenv("CADENCE_CONTENT_DIR")) / "server");
-    const std::string dirs =
-        " --data-dir " + data.path().string() + " --content-url " + server->base();
+    const std::string contentDir = std::getenv("CADENCE_CONTENT_DIR");
+    const std::string dirs = " --data-dir " + data.path().string() + " --content-dir " +
+                             contentDir + " --content-url " + server->base();
     const Outcome list = Cadence("--list-songs" + dirs);
     ASSERT_EQ(list.status, 0);
     std::istringstream lines(list.out);
@@ -260,8 +287,8 @@ TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
     for (const std::string& line : songs)
         for (const char* pacing : kPacings)
             commands.push_back("--headless --song " + line.substr(0, line.find('\t')) +
-                               " --bot perfect " + pacing + " --content-url " + server->base() +
-                               " --data-dir " +
+                               " --bot perfect " + pacing + " --content-dir " + contentDir +
+                               " --content-url " + server->base() + " --data-dir " +
                                (data.path() / std::to_string(commands.size())).string());
     std::vector<Outcome> runs(commands.size());
     std::atomic<std::size_t> nextRun = 0;

@@ -251,6 +251,14 @@ TEST(ItemTest, ScenerySegmentsLeapfrogAndReArm) {
     EXPECT_FLOAT_EQ(z(path1), 120.0f);
 }
 
+TEST(ItemTest, AnItemNumberPastTheLastRecordIsRefusedWithoutWrapping) {
+    test::GameplayWorld world;
+    test::LogCapture log;
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 500, 0, 2147483647}}));
+    world.Start();
+    EXPECT_TRUE(log.Contains("no item template for record 2147488647"));
+}
+
 TEST(ItemTest, CoinsPerPickupFollowTheDifficulty) {
     for (const auto& [difficulty, coins] : {std::pair{0, 1}, {1, 3}, {2, 2}, {3, 1}})
         EXPECT_EQ(CoinTigger::CoinsFor(difficulty), coins) << difficulty;

@@ -6,8 +6,11 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
+#include "platform/MessageBus.h"
 #include "platform/ObjectPool.h"
+#include "platform/RoutineRunner.h"
 #include "platform/Templates.h"
+#include "platform/Tweens.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -40,6 +43,33 @@ private:
     void Note(const char* hook) { g_journal.push_back(gameObject().name() + "." + hook); }
 };
 
+// Listens from OnEnable and, once per life, starts a routine, a tween and a delayed send.
+class Listener : public Component {
+public:
+    int heard = 0;
+    int routineSteps = 0;
+    int counted = 0;
+
+protected:
+    void OnEnable() override {
+        MessageBus::Current().AddListener(
+            "Ping", [this](auto) { ++heard; }, this);
+    }
+    void Start() override {
+        RoutineRunner::Current().Start(Tick(), this);
+        Tweens::Current().Count(this, 0, 100, 10.0f, [this](float) { ++counted; });
+        MessageBus::Current().SendDelayed("Ping", 0.5, std::nullopt, this);
+    }
+
+private:
+    Routine Tick() {
+        for (;;) {
+            ++routineSteps;
+            co_await NextFrame{};
+        }
+    }
+};
+
 using Journal = std::vector<std::string>;
 
 class LifecycleTest : public ::testing::Test {
@@ -50,8 +80,13 @@ protected:
                       "children": [
                         {"name": "C", "components": [{"type": "Recorder"}],
                          "children": [{"name": "G", "components": [{"type": "Recorder"}]}]},
-                        {"name": "Off", "active": false, "components": [{"type": "Recorder"}]}]})"}}) {
+                        {"name": "Off", "active": false, "components": [{"type": "Recorder"}]}]})"},
+              {"Ear.json", R"({"name": "Ear", "components": [{"type": "Listener"}],
+                      "children": [{"name": "Light", "active": false},
+                                   {"name": "Body",
+                                    "components": [{"type": "Recorder", "enabled": false}]}]})"}}) {
         ComponentRegistry::Register<Recorder>("Recorder");
+        ComponentRegistry::Register<Listener>("Listener");
         g_journal.clear();
     }
     Journal Take() { return std::exchange(g_journal, {}); }
@@ -138,27 +173,90 @@ TEST_F(LifecycleTest, DestroyingAParentRunsEveryHookOnceAndKillsHandles) {
     EXPECT_FALSE(child);
 }
 
-TEST_F(LifecycleTest, PoolRecyclesThroughDisableAndReusesWithoutInit) {
+TEST_F(LifecycleTest, EveryPooledLifeRunsEnableAndStartAndRecycleRunsDisable) {
     ObjectPool& pool = engine_->pool();
     GameObject* holder = GameObject::Create("Road");
     GameObject* first = pool.Spawn("Nest", holder);
     Handle<GameObject> old(first);
+    Handle<Component> oldComponent(first->GetComponent<Recorder>());
     EXPECT_EQ(first->parent(), holder);
     engine_.Frames(1);
     Take();
     pool.Recycle(first);
     EXPECT_EQ(Take(), (Journal{"P.OnDisable", "C.OnDisable", "G.OnDisable"}));
+    // The life is over as soon as the object is parked: its handles no longer reach it.
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(oldComponent);
+    pool.Recycle(first);  // parked already: no second entry in the pool
     EXPECT_EQ(pool.idleCount("Nest"), 1u);
+    engine_.Frames(1);
+    EXPECT_EQ(Take(), Journal{});  // parked: no hooks at all
     GameObject* again = pool.Spawn("Nest", holder);
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->activeInHierarchy());
     EXPECT_EQ(Take(), (Journal{"P.OnEnable", "C.OnEnable", "G.OnEnable"}));
-    // A handle from the object's previous life no longer reaches it.
-    EXPECT_FALSE(old);
     EXPECT_EQ(Handle<GameObject>(again).Get(), again);
     engine_.Frames(1);
-    for (const auto& entry : Take())
-        EXPECT_EQ(entry.find("Start"), std::string::npos);
+    const Journal frame = Take();
+    EXPECT_EQ(Journal(frame.begin(), frame.begin() + 3),
+              (Journal{"P.Start", "C.Start", "G.Start"}));
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "P.Init"), 0);
+}
+
+TEST_F(LifecycleTest, NothingOfAPreviousLifeReachesAParkedOrRespawnedObject) {
+    ObjectPool& pool = engine_->pool();
+    MessageBus& bus = engine_->bus();
+    GameObject* ear = pool.Spawn("Ear", nullptr);
+    auto* listener = ear->GetComponent<Listener>();
+    ear->transform().SetLocalScale(glm::vec3(0.5f));
+    ear->FindChild("Light")->SetActive(true);
+    ear->FindChild("Body")->GetComponent<Recorder>()->SetEnabled(true);
+    engine_.Frames(2);
+    bus.Send("Ping");
+    EXPECT_EQ(listener->heard, 1);
+    const int stepsBefore = listener->routineSteps;
+    const int countedBefore = listener->counted;
+
+    pool.Recycle(ear);
+    bus.Send("Ping");
+    engine_.Frames(60);  // past the delayed send of the first life
+    EXPECT_EQ(listener->heard, 1) << "heard while parked";
+    EXPECT_EQ(listener->routineSteps, stepsBefore) << "routine ran while parked";
+    EXPECT_EQ(listener->counted, countedBefore) << "tween ran while parked";
+
+    // The second life starts as the template built it and registers everything anew.
+    EXPECT_EQ(pool.Spawn("Ear", nullptr), ear);
+    EXPECT_EQ(ear->transform().localScale(), glm::vec3(1.0f));
+    EXPECT_FALSE(ear->FindChild("Light")->activeSelf());
+    EXPECT_FALSE(ear->FindChild("Body")->GetComponent<Recorder>()->enabled());
+    listener->heard = 0;
+    engine_.Frames(1);
+    bus.Send("Ping");
+    EXPECT_EQ(listener->heard, 1) << "one listener of this life, none of the last";
+    EXPECT_GT(listener->routineSteps, stepsBefore);
+    EXPECT_GT(listener->counted, countedBefore);
+    engine_.Frames(30);  // this life's own delayed send arrives
+    EXPECT_EQ(listener->heard, 2);
+    EXPECT_EQ(bus.listenerCount("Ping"), 1u);
+    EXPECT_EQ(engine_->routines().count(), 1u);
+    EXPECT_EQ(engine_->tweens().count(), 1u);
+}
+
+TEST_F(LifecycleTest, SpawnUnderAParentThatIsWalkingItsChildrenIsRefused) {
+    ObjectPool& pool = engine_->pool();
+    GameObject* parked = pool.Spawn("Nest", nullptr);
+    pool.Recycle(parked);
+    GameObject* root = GameObject::Create("R");
+    GameObject* a = GameObject::Create("A", root);
+    root->SetActive(false);
+    GameObject* spawned = parked;
+    a->AddComponent<Recorder>()->onEnable = [&](Recorder&) { spawned = pool.Spawn("Nest", root); };
+    test::LogCapture log;
+    root->SetActive(true);
+    EXPECT_EQ(spawned, nullptr);
+    EXPECT_TRUE(log.Contains("cannot spawn Nest under R"));
+    EXPECT_EQ(pool.idleCount("Nest"), 1u);
+    EXPECT_EQ(pool.Spawn("Nest", root), parked);  // fine once the walk is over
 }
 
 TEST_F(LifecycleTest, TreeEditsDuringAWalkAreCaught) {
@@ -172,6 +270,7 @@ TEST_F(LifecycleTest, TreeEditsDuringAWalkAreCaught) {
     auto* rec = a->AddComponent<Recorder>();
     rec->onEnable = [&](Recorder&) {
         EXPECT_FALSE(b->SetParent(elsewhere));
+        EXPECT_FALSE(elsewhere->SetParent(root));  // nor may another join the walked list
         GameObject::Create("New", a)->AddComponent<Recorder>();
     };
     b->AddComponent<Recorder>();
@@ -180,7 +279,9 @@ TEST_F(LifecycleTest, TreeEditsDuringAWalkAreCaught) {
     root->SetActive(true);
     EXPECT_EQ(Take(), (Journal{"A.OnEnable", "New.Init", "New.OnEnable", "B.OnEnable"}));
     EXPECT_TRUE(log.Contains("cannot leave its parent"));
+    EXPECT_TRUE(log.Contains("Elsewhere cannot join R while its children are being walked"));
     EXPECT_EQ(b->parent(), root);
+    EXPECT_EQ(elsewhere->parent(), nullptr);
 }
 
 TEST_F(LifecycleTest, ReparentingMovesWorldTransformAndRefusesCycles) {

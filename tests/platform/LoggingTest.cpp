@@ -50,16 +50,36 @@ TEST(IndexedFormatTest, ReplacesNumberedPlaceholders) {
     EXPECT_EQ(FormatIndexed("{1}-{0}-{1}", "a", "b"), "b-a-b");
     EXPECT_EQ(FormatIndexed("{{0}} {0} {2} {x}", 1.5), "{0} 1.5 {2} {x}");
     EXPECT_EQ(FormatIndexed("{0}", true), "True");
-    EXPECT_EQ(FormatIndexed("{0}", 1234567.0), "1.23457e+06");
+}
+
+TEST(IndexedFormatTest, NumbersPrintInFullShortestRoundTripForm) {
+    EXPECT_EQ(FormatIndexed("{0}", 1234567.0), "1234567");
+    EXPECT_EQ(FormatIndexed("{0}", 12345678), "12345678");
+    EXPECT_EQ(FormatIndexed("{0}", 2147483647), "2147483647");
+    EXPECT_EQ(FormatIndexed("{0}", -9007199254740993LL), "-9007199254740993");
+    EXPECT_EQ(FormatIndexed("{0}", 0.1f), "0.1");
+    EXPECT_EQ(FormatIndexed("{0}", 0.1), "0.1");
+    EXPECT_EQ(FormatIndexed("{0}", 16777216.0f), "16777216");
+    EXPECT_EQ(FormatIndexed("{0}", 1234.5678), "1234.5678");
+    EXPECT_EQ(FormatIndexed("{0}", -0.25), "-0.25");
+    EXPECT_EQ(FormatIndexed("{0}", 1e21), "1e+21");
+    EXPECT_EQ(FormatIndexed("{0}", std::uint8_t{200}), "200");
 }
 
 TEST(LogFileTest, MessagesReachTheFileInTheDataFolder) {
     test::TestEngine engine;
-    Log::Error("the profile is damaged");
+    Log::Info("a plain note");
+    const int line = __LINE__ + 1;
+    Log::Error("the profile is damaged");  // flushes the file
     std::ifstream in(engine.dataDir() / "cadence.log");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("the profile is damaged"), std::string::npos);
+    // Errors name where they were raised, relative to the source folder; notes do not.
+    EXPECT_NE(text.str().find("the profile is damaged [tests/platform/LoggingTest.cpp:" +
+                              std::to_string(line) + "]"),
+              std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find("a plain note\n"), std::string::npos);
 }
 
 TEST(LogFileTest, ConsoleCanBeSilencedWithoutLosingMessages) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/sqlite/WriteAheadLog.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -446,6 +448,133 @@ TEST_F(PreferencesTest, UnopenableLocationKeepsWorkingInMemory) {
     EXPECT_EQ(ReadBytes(dir_ / "blocker"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.db"));
     EXPECT_TRUE(DamagedCopies(dir_ / "folder.db").empty());
+}
+
+}  // namespace
+}  // namespace cadence
+
+namespace cadence {
+namespace {
+
+// A store whose file cannot be written keeps what it could read and what the player changes,
+// says why, and saves it all once the file can be written again.
+TEST_F(PreferencesTest, UnwritableFileIsReadAndSavedLater) {
+    {
+        Preferences prefs(file_);
+        prefs.SetInt("CoinCount", 120);
+        prefs.SetString("Language", "French");
+    }
+    // The log cannot be created (root ignores file modes, so a folder stands in its way).
+    const fs::path wal = file_.string() + "-wal";
+    fs::create_directories(wal);
+    {
+        LogCapture log;
+        Preferences prefs(file_);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find("saving is off"), std::string::npos) << log.errors()[0];
+        EXPECT_FALSE(prefs.savingOffReason().empty());
+        EXPECT_EQ(prefs.GetInt("CoinCount"), 120);
+        EXPECT_EQ(prefs.GetString("Language"), "French");
+        prefs.SetInt("CoinCount", 125);
+        prefs.DeleteKey("Language");
+        prefs.SetInt("BestScore", 9);
+        EXPECT_FALSE(prefs.allSaved());
+        EXPECT_FALSE(prefs.RetrySaving());
+        fs::remove(wal);
+        EXPECT_TRUE(prefs.RetrySaving());
+        EXPECT_TRUE(prefs.savingOffReason().empty());
+        EXPECT_EQ(log.errors().size(), 1u);
+    }
+    Preferences reopened(file_);
+    EXPECT_EQ(reopened.GetInt("CoinCount"), 125);
+    EXPECT_EQ(reopened.GetInt("BestScore"), 9);
+    EXPECT_FALSE(reopened.HasKey("Language"));
+}
+
+// Writes that fail once the store is open (a full disk, here a file size limit) are kept and
+// saved when there is room again.
+TEST_F(PreferencesTest, FailedWritesAreKeptAndRetried) {
+    const std::string big(256 * 1024, 'x');
+    {
+        Preferences prefs(file_);
+        prefs.SetInt("CoinCount", 1);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        LogCapture log;
+        prefs.SetString("Replay", big);
+        prefs.SetInt("CoinCount", 2);
+        EXPECT_FALSE(prefs.allSaved());
+        EXPECT_EQ(log.errors().size(), 1u);  // said once, not on every change
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, previous);
+        EXPECT_TRUE(prefs.RetrySaving());
+    }
+    Preferences again(file_);
+    EXPECT_EQ(again.GetString("Replay"), big);
+    EXPECT_EQ(again.GetInt("CoinCount"), 2);
+}
+
+// Leaves a write-ahead log with `count` committed sets in it, as a kill does.
+fs::path KilledWithLog(const fs::path& file, int count) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Preferences prefs(file, Preferences::Durability::ProcessCrash);  // quicker, same log
+        for (int i = 0; i < count; ++i)
+            Put(prefs, NthKey(i), NthValue(i));
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    return file.string() + "-wal";
+}
+
+TEST_F(PreferencesTest, LeftoverLogIsCopiedUntilItIsFoldedIn) {
+    const fs::path wal = KilledWithLog(file_, 300);
+    ASSERT_GT(fs::file_size(wal), 0u);
+    LogCapture log;
+    Preferences prefs(file_);
+    EXPECT_TRUE(log.errors().empty());
+    for (int i = 0; i < 300; ++i)
+        ExpectStored(prefs, NthKey(i), NthValue(i));
+    EXPECT_FALSE(fs::exists(file_.string() + "-wal.copy"));
+}
+
+TEST_F(PreferencesTest, DamagedLeftoverLogIsReportedAndKept) {
+    const fs::path wal = KilledWithLog(file_, 300);
+    std::string bytes = ReadBytes(wal);
+    bytes[bytes.size() / 2] ^= 0x40;  // one flipped bit, mid-log
+    test::WriteFile(wal, bytes);
+    LogCapture log;
+    Preferences prefs(file_);
+    ASSERT_EQ(log.errors().size(), 1u);
+    const std::string copy = file_.string() + "-wal.copy";
+    EXPECT_NE(log.errors()[0].find("could not be fully applied"), std::string::npos)
+        << log.errors()[0];
+    EXPECT_NE(log.errors()[0].find(copy), std::string::npos) << log.errors()[0];
+    EXPECT_TRUE(ReadBytes(copy) == bytes) << "the kept copy differs from the log found";
+    ExpectStored(prefs, NthKey(0), NthValue(0));  // before the damage
+}
+
+TEST(WriteAheadLogTest, TellsAppliedFromLostCommits) {
+    TempDir dir;
+    const fs::path wal = KilledWithLog(dir / "prefs.db", 20);
+    const std::string bytes = ReadBytes(wal);
+    const WriteAheadLog whole = WriteAheadLog::Inspect(bytes);
+    EXPECT_TRUE(whole.fullyApplicable());
+    EXPECT_GE(whole.appliedCommits, 20u);
+    std::string damaged = bytes;
+    damaged[bytes.size() - 100] ^= 1;  // the last frame's page
+    const WriteAheadLog tail = WriteAheadLog::Inspect(damaged);
+    EXPECT_EQ(tail.lostCommits, 1u);
+    EXPECT_EQ(tail.appliedCommits, whole.appliedCommits - 1);
+    damaged[40] ^= 1;  // the first frame's header
+    EXPECT_EQ(WriteAheadLog::Inspect(damaged).appliedCommits, 0u);
+    damaged[3] ^= 1;  // the log's own header
+    EXPECT_TRUE(WriteAheadLog::Inspect(damaged).headerDamaged);
+    EXPECT_TRUE(WriteAheadLog::Inspect("").fullyApplicable());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Input.h"
+#include "tests/support/TestSupport.h"
 
 namespace cadence {
 namespace {
@@ -34,11 +35,8 @@ SDL_Event Finger(Uint32 type, float x, float y) {
 class SdlInputTest : public ::testing::Test {
 protected:
     // A HiDPI window: 400x800 screen units over 800x1600 pixels.
-    void SetUp() override {
-        Input::Reset();
-        input_.SetSizes(400, 800, 800, 1600);
-    }
-    void TearDown() override { Input::Reset(); }
+    void SetUp() override { input_.SetSizes(400, 800, 800, 1600); }
+    test::TestEngine engine_;  // owns the pointer state SdlInput feeds
     SdlInput input_;
 };
 

@@ -43,16 +43,23 @@ CommandResult RunCommand(const std::string& command) {
     return result;
 }
 
-TestEngine::TestEngine(const ResourceFiles& resources) : dataDir_(dir_ / "data") {
+TestEngine::TestEngine(const ResourceFiles& resources)
+    : contentDir_(dir_ / "content"), dataDir_(dir_ / "data") {
     for (const auto& [path, text] : resources)
-        WriteFile(dir_ / "content" / "Resources" / path, text);
-    std::filesystem::create_directories(dir_ / "content" / "Resources");
-    engine_ = std::make_unique<Engine>(EngineConfig{dir_ / "content", dataDir_});
+        WriteFile(contentDir_ / "Resources" / path, text);
+    std::filesystem::create_directories(contentDir_ / "Resources");
+    engine_ = std::make_unique<Engine>(EngineConfig{contentDir_, dataDir_});
 }
 
 TestEngine::TestEngine(const std::filesystem::path& contentDir)
-    : dataDir_(dir_ / "data"),
-      engine_(std::make_unique<Engine>(EngineConfig{contentDir, dataDir_})) {}
+    : contentDir_(contentDir),
+      dataDir_(dir_ / "data"),
+      engine_(std::make_unique<Engine>(EngineConfig{contentDir_, dataDir_})) {}
+
+void TestEngine::Reopen() {
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{contentDir_, dataDir_});
+}
 
 void TestEngine::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i)

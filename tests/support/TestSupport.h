@@ -50,9 +50,12 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Runs n frames of dt seconds each.
     void Frames(int n, float dt = 1.0f / 60.0f);
+    // Closes the engine and opens a new one on the same folders (the next launch).
+    void Reopen();
 
 private:
     TempDir dir_;
+    std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Engine> engine_;
 };
