@@ -52,7 +52,9 @@ void CheckRecords(std::string_view text) {
         Check(error.message.starts_with("ParseError: Row=" + std::to_string(error.row) +
                                         " Column=" + std::to_string(error.column) + " "));
     } else {
-        Check(text.empty() || lines.size() < 3);
+        // Refused as a whole: too few lines, or a line of names that names no field.
+        Check(text.empty() || lines.size() < 3 ||
+              error.message.starts_with("no column name of the table names a field: "));
     }
 
     const std::string crlf = WithCrLf(text);
