@@ -15,7 +15,11 @@ namespace {
 template <class T>
 ComponentRegistry::Builder<T> RegisterBars(const std::string& name) {
     auto builder = ComponentRegistry::Register<T>(name);
-    builder.Field("bars", static_cast<std::vector<Handle<GameObject>> T::*>(&SpectrumBars::bars));
+    builder.Field("bars", static_cast<std::vector<Handle<GameObject>> T::*>(&SpectrumBars::bars))
+        .Field("slowdown", static_cast<float T::*>(&SpectrumBars::slowdown))
+        .Field("sizePower", static_cast<float T::*>(&SpectrumBars::sizePower))
+        .Field("multiplier", static_cast<float T::*>(&SpectrumBars::multiplier))
+        .Field("colorPower", static_cast<float T::*>(&SpectrumBars::colorPower));
     return builder;
 }
 
@@ -44,23 +48,15 @@ void RegisterDecorationComponents() {
     RegisterBars<SpectrumVis2>("SpectrumVis2")
         .Field("max", &SpectrumVis2::max)
         .Field("min", &SpectrumVis2::min)
-        .Field("slowdown", &SpectrumVis2::slowdown)
         .Field("moveAxis", &SpectrumVis2::moveAxis)
-        .Field("sizePower", &SpectrumVis2::sizePower)
-        .Field("multiplier", &SpectrumVis2::multiplier)
         .Field("maxCap", &SpectrumVis2::maxCap)
-        .Field("minCap", &SpectrumVis2::minCap)
-        .Field("colorPower", &SpectrumVis2::colorPower);
+        .Field("minCap", &SpectrumVis2::minCap);
     RegisterBars<SpectrumVis3>("SpectrumVis3")
-        .Field("slowdown", &SpectrumVis3::slowdown)
         .Field("stretchAxis", &SpectrumVis3::stretchAxis)
-        .Field("sizePower", &SpectrumVis3::sizePower)
-        .Field("multiplier", &SpectrumVis3::multiplier)
         .Field("minX", &SpectrumVis3::minX)
         .Field("maxX", &SpectrumVis3::maxX)
         .Field("minY", &SpectrumVis3::minY)
-        .Field("maxY", &SpectrumVis3::maxY)
-        .Field("colorPower", &SpectrumVis3::colorPower);
+        .Field("maxY", &SpectrumVis3::maxY);
 }
 
 }  // namespace cadence

@@ -5,6 +5,10 @@
 
 namespace cadence {
 
+float SpectrumBars::BarStep(float dt) const {
+    return SpectrumKernel::EaseStep(sizePower * slowdown, dt);
+}
+
 void SpectrumBars::ForEachBar(const std::function<void(float bin, Transform& bar)>& each) const {
     const std::size_t count = bars.empty() ? gameObject().childCount() : bars.size();
     for (std::size_t i = 0; i < count && i < SpectrumKernel::kBins; ++i) {

@@ -15,12 +15,19 @@ class Transform;
 enum class SpectrumAxis { dx, dy, dz, dydz, dxdy, all };
 
 // Base of the decorations that give each bar one spectrum bin: bar i shows bin i. The bars are
-// `bars` when set, else the object's children in order.
+// `bars` when set, else the object's children in order; they ease at sizePower × slowdown a
+// second.
 class SpectrumBars : public Component {
 public:
     std::vector<Handle<GameObject>> bars;
+    float slowdown = 0.2f;
+    float sizePower = 20;
+    float multiplier = 0.5f;
+    float colorPower = 12;  // kept for the scenes; bar colours are not driven
 
 protected:
+    // The share of the way a bar moves towards its target this frame.
+    float BarStep(float dt) const;
     // Calls `each` with every bar's bin value and transform, up to the kernel's bin count.
     void ForEachBar(const std::function<void(float bin, Transform& bar)>& each) const;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gameplay/decorations/SpectrumKernel.h"
 #include "platform/Transform.h"
 
 namespace cadence {
@@ -18,7 +17,7 @@ float SpectrumVis2::Damping(float m) const {
 
 void SpectrumVis2::Update(float dt) {
     if (moveAxis != SpectrumAxis::dy) return;
-    const float step = SpectrumKernel::EaseStep(sizePower * slowdown, dt);
+    const float step = BarStep(dt);
     ForEachBar([&](float bin, Transform& bar) {
         glm::vec3 p = bar.localPosition();
         const float m = std::max(min, p.z);

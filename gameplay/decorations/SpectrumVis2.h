@@ -9,13 +9,9 @@ class SpectrumVis2 : public SpectrumBars {
 public:
     float max = 1;
     float min = 0;
-    float slowdown = 0.2f;
     SpectrumAxis moveAxis = SpectrumAxis::dy;
-    float sizePower = 20;
-    float multiplier = 0.5f;
     float maxCap = 0.3f;
     float minCap = 2;
-    float colorPower = 12;
 
     // The damping of a bar's drive at height m: the factors of every band it has reached.
     float Damping(float m) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gameplay/decorations/SpectrumKernel.h"
 #include "platform/Transform.h"
 
 namespace cadence {
@@ -30,7 +29,7 @@ glm::bvec3 Stretched(SpectrumAxis axis) {
 }  // namespace
 
 void SpectrumVis3::Update(float dt) {
-    const float step = SpectrumKernel::EaseStep(sizePower * slowdown, dt);
+    const float step = BarStep(dt);
     const glm::bvec3 axes = Stretched(stretchAxis);
     ForEachBar([&](float bin, Transform& bar) {
         const float target = bin * sizePower * multiplier;
