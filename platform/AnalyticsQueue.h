@@ -26,7 +26,8 @@ namespace cadence {
 class AnalyticsQueue {
 public:
     // About a week of heavy play offline (a round raises a few dozen events, some 3,000 on a
-    // day of a hundred rounds), in a file of about 10 MB with records of some 400 bytes.
+    // day of a hundred rounds), in a file of about 10 MB: 20,000 round events of some 400
+    // bytes make 9.4 MB.
     static constexpr std::size_t kDefaultCapacity = 20000;
 
     explicit AnalyticsQueue(const std::filesystem::path& file,
