@@ -304,6 +304,21 @@ TEST_F(DownloadFaultTest, FileThatFailsTheManifestNeverReachesTheCache) {
     EXPECT_TRUE(log.Contains("the file is discarded"));
 }
 
+TEST_F(DownloadFaultTest, WholePartialFileIsMovedIntoPlaceWithoutARequest) {
+    ContentManifest manifest;
+    manifest.Add("server", std::string("marivel/") + test::DownloadFixture::kSongPath,
+                 {f.song.size(), Crypto::Hex(Crypto::Sha256(f.song))});
+    DownLoadManager::Manifest = &manifest;
+    const auto server = Serve();
+    f.WritePartial(f.song.size(), f.ValidatorOf(*server));
+    const std::size_t before = server->Requests().size();
+    const auto request = f.Download(manager);
+    ASSERT_EQ(request->result(), HttpRequest::Result::Success) << request->error();
+    EXPECT_EQ(server->Requests().size(), before);
+    EXPECT_EQ(f.Cached(), f.song);
+    EXPECT_FALSE(std::filesystem::exists(Temp(f.cacheFile())));
+}
+
 TEST_F(DownloadFaultTest, TwoGamesOnOneDataFolderNeverWriteOneFileTogether) {
     const auto server = Serve({"--rate", "2000000"});
     DownLoadManager other;
