@@ -54,12 +54,12 @@ void SoundManager::OnEnable() {
     allSourcesLst.push_back(AddSource(false, 1));
     allSourcesLst.push_back(AddSource(false, 1));
     mShot = AddSource(false, 1);
-    IGameMusic::SetCurrent(this);
+    musicRegistration_.emplace(*this);
 }
 
 void SoundManager::OnDestroy() {
     Audio::Current().RemoveOutputChangedListener(outputListener_);
-    if (&IGameMusic::Current() == this) IGameMusic::SetCurrent(nullptr);
+    musicRegistration_.reset();
 }
 
 void SoundManager::Update(float dt) {

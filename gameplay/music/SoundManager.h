@@ -75,6 +75,8 @@ private:
     float timeCounter = 0;
     AudioClipPtr currentClip;
     int outputListener_ = 0;
+    // The game's music player from the first enabling until it is destroyed.
+    std::optional<IGameMusic::Registration> musicRegistration_;
 };
 
 }  // namespace cadence

@@ -26,6 +26,7 @@ struct SongCache : ISongResources {
     AudioClipPtr GetAudio(std::string_view name) const override {
         return name == "song" ? song : nullptr;
     }
+    Registration registration{*this};
 };
 
 class SoundManagerTest : public ::testing::Test {
@@ -33,10 +34,8 @@ protected:
     SoundManagerTest()
         : engine_({{"Sounds/ping.wav", WavText(0.5)}, {"Sounds/long.wav", WavText(3.0)}}) {
         cache_.song = engine_->audio().Decode("song", test::SineWav(44100, 1000.0, 4.0));
-        ISongResources::SetCurrent(&cache_);
         sound_ = SoundManager::Instance();
     }
-    ~SoundManagerTest() override { ISongResources::SetCurrent(nullptr); }
 
     test::TestEngine engine_;
     SongCache cache_;
@@ -114,22 +113,23 @@ TEST_F(SoundManagerTest, AnOutputChangeMovesTheMusicToTheSecondSource) {
     EXPECT_EQ(after->clip(), cache_.song);
 }
 
-// The chart of the test world with the song's audio, as the resource manager caches both.
+// The chart of the test world with the song's audio, as the resource manager caches both;
+// the song source while it lives.
 struct ChartAndSong : ChartInMemory {
     AudioClipPtr song;
     AudioClipPtr GetAudio(std::string_view) const override { return song; }
+    Registration registration{*this};
 };
 
 TEST(SoundManagerRoundTest, ARoundPlaysItsSongAndTheClockStaysOnIt) {
-    ChartAndSong resources;  // outlives the world, which uninstalls the song source
     test::GameplayWorld world;
     std::vector<test::Note> notes;
     for (int ms = 1000; ms <= 8000; ms += 500)
         notes.push_back({256, ms});
     ASSERT_TRUE(world.BuildLevel(1, notes));
+    ChartAndSong resources;
     resources.text = test::ChartText(notes);
     resources.song = world.engine().audio().Decode("song_1", test::SineWav(44100, 440, 12.0));
-    ISongResources::SetCurrent(&resources);
     SoundManager* sound = SoundManager::Instance();
 
     world.Start();
