@@ -92,6 +92,11 @@ TEST_F(SoundManagerTest, MusicPositionSpectrumAndVolumes) {
     ASSERT_EQ(spectrum->size(), 64u);
     // 1 kHz at 44.1 kHz over 64 bins of 344.5 Hz: bin 3.
     EXPECT_EQ(std::max_element(spectrum->begin(), spectrum->end()) - spectrum->begin(), 3);
+    // Another size gets its own transform: 128 bins of 172 Hz put 1 kHz in bin 6.
+    spectrum = sound_->GetSpectrumData(128);
+    ASSERT_TRUE(spectrum);
+    ASSERT_EQ(spectrum->size(), 128u);
+    EXPECT_EQ(std::max_element(spectrum->begin(), spectrum->end()) - spectrum->begin(), 6);
 
     test::LogCapture log;
     sound_->PlayMusic("unknown", false, 0, 1);
