@@ -29,8 +29,8 @@ protected:
     }
     float y() const { return content_->anchoredPosition.y; }
 
-    test::TestEngine engine_{test::TestEngine::ResourceFiles{
-        {"UI/Cell.json", R"({"name": "Cell", "components": [
+    test::TestEngine engine_{
+        test::TestEngine::ResourceFiles{{"UI/Cell.json", R"({"name": "Cell", "components": [
             {"type": "RectTransform", "sizeDelta": [0, 100]}, {"type": "Image"}]})"}}};
     test::Finger finger_{*engine_};
     RectTransform* content_ = nullptr;
@@ -82,7 +82,8 @@ TEST_F(ScrollRectTest, PulledPastTheEdgeItStretchesAndSpringsBack) {
         scroll_->inertia = false;
         content_->anchoredPosition = {0, 0};
         finger_.Frame(kCentre, true);
-        for (int i = 1; i <= 4; ++i) finger_.Frame(kCentre - glm::vec2(0, 75.0f * i), true);
+        for (int i = 1; i <= 4; ++i)
+            finger_.Frame(kCentre - glm::vec2(0, 75.0f * i), true);
         EXPECT_GT(y(), c.duringDragAbove) << static_cast<int>(c.type);
         EXPECT_LT(y(), c.duringDragBelow) << static_cast<int>(c.type);
         finger_.Frame(kCentre - glm::vec2(0, 300), false);
@@ -112,7 +113,8 @@ TEST_F(ScrollRectTest, TheRecyclingListReusesCellsWithOneBasedIndices) {
     EXPECT_LE(made, 6u);
 
     // Swiping through the list only moves the cells it has.
-    for (int i = 0; i < 5; ++i) finger_.Swipe(kCentre, kCentre + glm::vec2(0, 300), 3);
+    for (int i = 0; i < 5; ++i)
+        finger_.Swipe(kCentre, kCentre + glm::vec2(0, 300), 3);
     engine_.Frames(30);
     list->JumpTo(100);
     engine_.Frames(1);
@@ -137,7 +139,8 @@ TEST_F(ScrollRectTest, TheCarouselSnapsToPagesAndAFlickTurnsOne) {
     scroll_->vertical = false;
     scroll_->horizontal = true;
     content_->sizeDelta = {0, 0};
-    for (int i = 0; i < 3; ++i) test::MakeImage(content_->gameObject(), "page", {0, 0}, {0, 0}, {1, 1});
+    for (int i = 0; i < 3; ++i)
+        test::MakeImage(content_->gameObject(), "page", {0, 0}, {0, 0}, {1, 1});
     auto* carousel = scroll_->gameObject().AddComponent<Carousel>();
     int announced = -1;
     carousel->onPageChanged.AddListener([&](int page) { announced = page; });
