@@ -40,6 +40,7 @@ void RegisterLayout() {
         .Field("worldCamera", &Canvas::worldCamera);
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler")
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("mode", &CanvasScaler::mode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::groupAlpha)
