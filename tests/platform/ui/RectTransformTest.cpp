@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "tests/platform/ui/UiTestScene.h"
 #include "tests/support/TestSupport.h"
@@ -90,6 +91,30 @@ TEST(RectTransformTest, OffsetsNestingScaleAndSiblingOrder) {
     EXPECT_EQ(panel->gameObject().child(1)->name(), "half");
     second->SetAsLastSibling();
     EXPECT_EQ(panel->gameObject().child(1)->name(), "second");
+}
+
+TEST(CanvasTest, ConvertsBetweenTheWorldAndTheScreen) {
+    test::TestEngine engine;
+    Input::SetScreenSize(1080, 1920);
+    Canvas* canvas = test::MakeCanvas("canvas", 0);
+    glm::vec2 screen;
+    EXPECT_FALSE(canvas->WorldToScreen({0, 0, 5}, screen)) << "no camera";
+    GameObject* eye = GameObject::Create("camera");
+    eye->AddComponent<Camera>();
+    canvas->worldCamera = eye;
+    ASSERT_TRUE(canvas->WorldToScreen({0, 0, 5}, screen));
+    EXPECT_NEAR(screen.x, 540, 0.01f);
+    EXPECT_NEAR(screen.y, 960, 0.01f);
+    EXPECT_FALSE(canvas->WorldToScreen({0, 0, -5}, screen)) << "behind the camera";
+    // The scene's +x shows on the right; a point found from the screen goes back there.
+    ASSERT_TRUE(canvas->WorldToScreen({1, 2, 10}, screen));
+    EXPECT_GT(screen.x, 540);
+    EXPECT_GT(screen.y, 960);
+    const glm::vec3 back = canvas->ScreenToWorld(screen, 10);
+    EXPECT_NEAR(back.x, 1, 1e-3f);
+    EXPECT_NEAR(back.y, 2, 1e-3f);
+    EXPECT_NEAR(back.z, 10, 1e-3f);
+    EXPECT_EQ(canvas->ScreenToCanvas({540, 960}), glm::vec2(540, 960));
 }
 
 }  // namespace
