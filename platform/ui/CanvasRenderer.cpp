@@ -23,6 +23,7 @@ void CanvasRenderer::Build(UiDrawList& list) {
                 if (node.clip) list.PopClip();
             });
     }
+    list.Finish();
 }
 
 }  // namespace cadence
