@@ -84,6 +84,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     raw->Created();
     // Created() may already have asked for its own removal (a duplicate singleton).
     if (!raw->destroyRequested_) raw->Refresh();
@@ -135,6 +136,38 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.SetRotation(worldRot);
     }
     PropagateActive(newParent ? newParent->activeInHierarchy() : true);
+    return true;
+}
+
+namespace {
+
+template <class Siblings>
+auto FindSibling(Siblings& siblings, const GameObject* object) {
+    return std::find_if(siblings.begin(), siblings.end(),
+                        [object](const auto& s) { return s.get() == object; });
+}
+
+}  // namespace
+
+std::size_t GameObject::siblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    return static_cast<std::size_t>(FindSibling(siblings, this) - siblings.begin());
+}
+
+bool GameObject::SetSiblingIndex(std::size_t index) {
+    if (parent_ && parent_->walking_ > 0) {
+        Log::Error("SetSiblingIndex: " + Path() +
+                   " cannot move while its parent's children are being walked");
+        return false;
+    }
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    const auto from = FindSibling(siblings, this);
+    const auto to =
+        siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else if (to < from)
+        std::rotate(to, from, from + 1);
     return true;
 }
 
@@ -219,7 +252,8 @@ void GameObject::RunDestroyHooks() {
 }
 
 void GameObject::DestroyComponentsMarked() {
-    std::erase_if(components_, [](const auto& c) { return c->destroyed_; });
+    if (std::erase_if(components_, [](const auto& c) { return c->destroyed_; }) > 0)
+        ++componentsVersion_;
 }
 
 }  // namespace cadence

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ public:
     // never walked by hooks, so leaving or joining it is not refused for that.
     bool SetParent(GameObject* newParent, bool worldPositionStays = false);
     std::size_t childCount() const { return children_.size(); }
+    // Position among the parent's children (or the scene's top-level objects); later ones
+    // draw over earlier ones in the UI. Moving is refused, with an error, while the parent
+    // walks its children; an index past the end means the last place.
+    std::size_t siblingIndex() const;
+    bool SetSiblingIndex(std::size_t index);
     GameObject* child(std::size_t i) const { return children_[i].get(); }
     // Child by slash path relative to this object ("model/Box/GameOver").
     GameObject* FindChild(std::string_view path) const;
@@ -99,6 +105,8 @@ public:
             child->GetComponentsInChildren(out, includeInactive);
     }
     std::size_t componentCount() const { return components_.size(); }
+    // Changes whenever a component is added or removed, so lookups can be cached.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
     Component* component(std::size_t i) const { return components_[i].get(); }
 
 private:
@@ -129,6 +137,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int walking_ = 0;  // > 0 while a hook walk iterates children_ or components_
+    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
