@@ -17,11 +17,9 @@ void CanvasRenderer::Build(UiDrawList& list) {
             [&](const UiNode& node) {
                 if (node.clip) list.PushClip(*node.clip);
                 if (node.alpha <= 0) return;
-                for (std::size_t i = 0; i < node.object.componentCount(); ++i) {
-                    const auto* g = dynamic_cast<const Graphic*>(node.object.component(i));
-                    if (g && g->isActiveAndEnabled())
+                for (const Graphic* g : node.parts.graphics)
+                    if (g->isActiveAndEnabled())
                         g->Fill({list, node.toScreen, node.rect, node.alpha});
-                }
             },
             [&](const UiNode& node) {
                 if (node.clip) list.PopClip();

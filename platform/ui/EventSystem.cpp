@@ -76,10 +76,11 @@ GameObject* EventSystem::Raycast(glm::vec2 screen) {
             **it,
             [&](const UiNode& node) {
                 if (!node.blocksRaycasts || (node.clip && !node.clip->Contains(screen))) return;
-                const Graphic* g = node.object.GetComponent<Graphic>();
-                if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return;
-                const glm::vec2 local = TransformPoint(glm::inverse(node.toScreen), screen);
-                if (g->HitTest(local, node.rect)) hit = &node.object;
+                for (const Graphic* g : node.parts.graphics) {
+                    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+                    const glm::vec2 local = TransformPoint(glm::inverse(node.toScreen), screen);
+                    if (g->HitTest(local, node.rect)) hit = &node.object;
+                }
             },
             [](const UiNode&) {});
         if (hit) return hit;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/ui/UiRect.h"
@@ -9,6 +12,21 @@
 namespace cadence {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutController;
+class RectMask;
+
+// The UI components on one object, looked up once and again only when its components
+// change (the UI walks every widget every frame).
+struct UiParts {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask* mask = nullptr;
+    std::vector<Graphic*> graphics;
+    // Each with the component it is, for its enabled state.
+    std::vector<std::pair<const Component*, LayoutController*>> layouts;
+};
 
 // Where a UI widget sits inside its parent's rectangle. The anchors are fractions of the
 // parent's rectangle (min and max corner); equal anchors pin a point, different ones stretch.
@@ -29,6 +47,8 @@ public:
 
     // The widget's rectangle in its own space: the pivot is the origin.
     UiRect rect() const;
+    // The same, given the parent's rectangle (walks that know it skip the parent chain).
+    UiRect RectIn(const UiRect& parentRect) const;
     glm::vec2 size() const { return rect().size(); }
     // Sets the size along one axis (0 = x, 1 = y), whatever the anchors span.
     void SetSize(glm::vec2 size);
@@ -63,11 +83,17 @@ public:
     // The canvas this widget is drawn on: the nearest Canvas at or above it, or null.
     Canvas* canvas() const;
 
+    const UiParts& parts() const;
+
     // Drawing order among siblings: later siblings draw over earlier ones.
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+private:
+    mutable UiParts parts_;
+    mutable std::uint32_t partsVersion_ = UINT32_MAX;
 };
 
 // Affine 2D helpers on 3x3 matrices (column-major, translation in the last column).

@@ -39,10 +39,19 @@ void Toggle::OnPointerClick(PointerEventData&) {
     SetIsOn(!isOn);
 }
 
-void Toggle::OnEnable() {
-    Selectable::OnEnable();
+void Toggle::Join() {
     if (ToggleGroup* g = toggleGroup()) g->Register(*this);
     ShowCheck();
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    Join();
+}
+
+void Toggle::Start() {
+    // Again for toggles set up in code after they were added.
+    Join();
 }
 
 void Toggle::OnDisable() {

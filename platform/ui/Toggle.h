@@ -26,11 +26,14 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
     void Set(bool on, bool notify);
     void ShowCheck();
+    // Joins the group and shows the state.
+    void Join();
 };
 
 }  // namespace cadence
