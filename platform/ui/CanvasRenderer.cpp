@@ -2,7 +2,6 @@
 
 #include "platform/Input.h"
 #include "platform/ui/CanvasWalk.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace cadence {
@@ -10,8 +9,7 @@ namespace cadence {
 void CanvasRenderer::Build(UiDrawList& list) {
     list.Clear(
         {static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())});
-    if (!EventSystem::HasCurrent()) return;
-    for (Canvas* canvas : EventSystem::Current().canvases()) {
+    for (Canvas* canvas : Canvas::Enabled()) {
         WalkCanvas(
             *canvas,
             [&](const UiNode& node) {
@@ -25,6 +23,7 @@ void CanvasRenderer::Build(UiDrawList& list) {
                 if (node.clip) list.PopClip();
             });
     }
+    list.Finish();
 }
 
 }  // namespace cadence

@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPartsLookup.h"
 
 namespace cadence {
 
@@ -31,7 +32,7 @@ void WalkNode(GameObject& object, const UiNode* parent, Enter& enter, Leave& lea
     if (!object.activeInHierarchy()) return;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt) return;
-    const UiParts& parts = rt->parts();
+    const UiParts& parts = PartsOf(*rt);
     const glm::mat3 toScreen =
         parent ? parent->toScreen * rt->LocalMatrix(parent->rect) : rt->LocalToScreen();
     UiNode node{object,

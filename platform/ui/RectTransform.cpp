@@ -4,10 +4,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/LayoutController.h"
-#include "platform/ui/RectMask.h"
 
 namespace cadence {
 
@@ -42,31 +38,21 @@ UiRect RectTransform::parentRect() const {
     return up ? up->rect() : UiRect{};
 }
 
-const UiParts& RectTransform::parts() const {
+const Canvas* RectTransform::ownCanvas() const {
     const GameObject& o = gameObject();
-    if (partsVersion_ == o.componentsVersion()) return parts_;
-    partsVersion_ = o.componentsVersion();
-    parts_ = UiParts{};
-    for (std::size_t i = 0; i < o.componentCount(); ++i) {
-        Component* c = o.component(i);
-        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && !parts_.canvas)
-            parts_.canvas = canvas;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && !parts_.group)
-            parts_.group = group;
-        if (auto* mask = dynamic_cast<RectMask*>(c); mask && !parts_.mask) parts_.mask = mask;
-        if (auto* graphic = dynamic_cast<Graphic*>(c)) parts_.graphics.push_back(graphic);
-        if (auto* layout = dynamic_cast<LayoutController*>(c))
-            parts_.layouts.emplace_back(c, layout);
+    if (canvasVersion_ != o.componentsVersion()) {
+        canvasVersion_ = o.componentsVersion();
+        canvas_ = o.GetComponent<Canvas>();
     }
-    return parts_;
+    return canvas_;
 }
 
 UiRect RectTransform::rect() const {
-    return parts().canvas ? RectIn({}) : RectIn(parentRect());
+    return ownCanvas() ? RectIn({}) : RectIn(parentRect());
 }
 
 UiRect RectTransform::RectIn(const UiRect& parentRect) const {
-    const Canvas* own = parts().canvas;
+    const Canvas* own = ownCanvas();
     const glm::vec2 size =
         own ? own->size() : parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
     const glm::vec2 min = -pivot * size;
@@ -130,7 +116,7 @@ glm::mat3 RectTransform::LocalMatrix(const UiRect& parentRect) const {
 }
 
 glm::mat3 RectTransform::LocalToCanvas() const {
-    if (const Canvas* own = parts().canvas) {
+    if (const Canvas* own = ownCanvas()) {
         glm::mat3 m(1.0f);
         m[2] = glm::vec3(pivot * own->size(), 1.0f);
         return m;

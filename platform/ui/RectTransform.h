@@ -3,31 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <utility>
-#include <vector>
 
 #include "platform/Component.h"
+#include "platform/ui/UiParts.h"
 #include "platform/ui/UiRect.h"
 
 namespace cadence {
 
 class Canvas;
-class CanvasGroup;
-class Graphic;
-class LayoutController;
-class RectMask;
-
-// The UI components on one object, looked up once and again only when its components
-// change (the UI walks every widget every frame).
-struct UiParts {
-    Canvas* canvas = nullptr;
-    CanvasGroup* group = nullptr;
-    RectMask* mask = nullptr;
-    std::vector<Graphic*> graphics;
-    // Each with the component it is, for its enabled state.
-    std::vector<std::pair<const Component*, LayoutController*>> layouts;
-};
-
 // Where a UI widget sits inside its parent's rectangle. The anchors are fractions of the
 // parent's rectangle (min and max corner); equal anchors pin a point, different ones stretch.
 // The pivot is a fraction of the widget's own rectangle: it is the point the anchored
@@ -83,7 +66,8 @@ public:
     // The canvas this widget is drawn on: the nearest Canvas at or above it, or null.
     Canvas* canvas() const;
 
-    const UiParts& parts() const;
+    // Storage for PartsOf (UiPartsLookup.h), which keeps it up to date.
+    UiParts& partsCache() const { return parts_; }
 
     // Drawing order among siblings: later siblings draw over earlier ones.
     std::size_t GetSiblingIndex() const;
@@ -92,8 +76,12 @@ public:
     void SetAsLastSibling();
 
 private:
+    // The Canvas on this object, if any, looked up again when its components change.
+    const Canvas* ownCanvas() const;
+
     mutable UiParts parts_;
-    mutable std::uint32_t partsVersion_ = UINT32_MAX;
+    mutable const Canvas* canvas_ = nullptr;
+    mutable std::uint32_t canvasVersion_ = UINT32_MAX;
 };
 
 // Affine 2D helpers on 3x3 matrices (column-major, translation in the last column).

@@ -1,7 +1,5 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/ui/ToggleGroup.h"
-
 namespace cadence {
 
 ToggleGroup* Toggle::toggleGroup() const {
@@ -40,7 +38,7 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 void Toggle::Join() {
-    if (ToggleGroup* g = toggleGroup()) g->Register(*this);
+    if (ToggleGroup* g = toggleGroup()) g->Register(*this, *this);
     ShowCheck();
 }
 
