@@ -2,13 +2,9 @@
 
 #include "platform/text/Text.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/core/ComponentOf.h"
 
 namespace cadence {
-
-RectTransform* TextScroller::TextRect() const {
-    GameObject* o = graphic.Get();
-    return o ? o->GetComponent<RectTransform>() : nullptr;
-}
 
 float TextScroller::TextWidth(const RectTransform& text) {
     // A label knows how wide its words are; any other widget is as wide as its rectangle.
@@ -32,7 +28,7 @@ void TextScroller::OnDisable() {
 }
 
 void TextScroller::Start() {
-    RectTransform* text = TextRect();
+    RectTransform* text = ComponentOf<RectTransform>(graphic);
     if (!text) return;
     // A pooled life starts where the first one did, not where the last one stopped.
     if (!started_) {
@@ -62,7 +58,7 @@ void TextScroller::CheckSize(RectTransform& text) {
 }
 
 void TextScroller::Update(float /*dt*/) {
-    RectTransform* text = TextRect();
+    RectTransform* text = ComponentOf<RectTransform>(graphic);
     if (!started_ || !text) return;
     // The text changed: measure again.
     if (TextWidth(*text) != checkedWidth_) CheckSize(*text);

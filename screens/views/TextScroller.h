@@ -34,7 +34,6 @@ protected:
     void OnDisable() override;
 
 private:
-    RectTransform* TextRect() const;
     float TextWidth(const RectTransform& text);
     void CheckSize(RectTransform& text);
     PooledReferences::Each References();
