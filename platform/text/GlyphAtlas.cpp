@@ -29,7 +29,8 @@ std::pair<int, int> GlyphAtlas::Place(int width, int height, int& page) {
     };
     if (pages_.empty() || !fits(pages_.back())) {
         pages_.emplace_back();
-        pages_.back().alpha.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+        pages_.back().texture =
+            std::make_shared<UiTexture>(kPageSize, kPageSize, UiTexture::Format::Alpha8);
     }
     Page& p = pages_.back();
     if (p.cursorX + width + kPadding > kPageSize) {  // next row
@@ -55,13 +56,13 @@ const AtlasGlyph& GlyphAtlas::Add(std::uint64_t key, int width, int height, int 
         const auto [x, y] = Place(width, height, glyph.page);
         glyph.x = x;
         glyph.y = y;
-        Page& page = pages_[static_cast<std::size_t>(glyph.page)];
+        UiTexture& page = *pages_[static_cast<std::size_t>(glyph.page)].texture;
         for (int row = 0; row < height; ++row)
-            std::memcpy(&page.alpha[static_cast<std::size_t>(y + row) * kPageSize +
-                                    static_cast<std::size_t>(x)],
+            std::memcpy(&page.pixels()[static_cast<std::size_t>(y + row) * kPageSize +
+                                       static_cast<std::size_t>(x)],
                         rows + static_cast<std::ptrdiff_t>(row) * pitch,
                         static_cast<std::size_t>(width));
-        ++page.version;
+        page.MarkChanged();
     }
     return glyphs_.emplace(key, glyph).first->second;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/ui/UiTexture.h"
 
 namespace cadence {
 
@@ -20,16 +23,15 @@ struct AtlasGlyph {
 
 // Coverage (alpha) images of glyphs packed on square pages in rows, each glyph once. When a
 // page is full the next glyph opens a new one; pages never move what they hold, so quads
-// laid out earlier stay valid. A drawing back end uploads a page again when its version
-// changes.
+// laid out earlier stay valid. Pages are alpha-only UI textures: the drawing back end
+// uploads a page again when its version changes.
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
     static constexpr int kPadding = 1;  // empty pixels around each glyph, for filtering
 
     struct Page {
-        std::vector<std::uint8_t> alpha;  // kPageSize rows of kPageSize bytes, top row first
-        std::uint64_t version = 0;        // grows with every glyph added
+        std::shared_ptr<UiTexture> texture;  // kPageSize square, Alpha8
         int cursorX = kPadding;
         int cursorY = kPadding;
         int rowHeight = 0;

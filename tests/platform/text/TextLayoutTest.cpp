@@ -228,14 +228,15 @@ TEST_F(TextLayoutTest, EachGlyphIsRasterisedOnceAndItsPixelsAreInTheAtlas) {
     const std::string text = "Ünïcode ÆØÅ 987";
     const TextLayout first = layouter().Layout(text, Style(37), {800, 100});
     const std::size_t glyphs = atlas.glyphCount();
-    const std::uint64_t version = atlas.pages().back().version;
+    const std::uint64_t version = atlas.pages().back().texture->version();
     const TextLayout second = layouter().Layout(text, Style(37), {800, 100});
     EXPECT_EQ(atlas.glyphCount(), glyphs) << "a second layout adds nothing";
-    EXPECT_EQ(atlas.pages().back().version, version);
+    EXPECT_EQ(atlas.pages().back().texture->version(), version);
     ASSERT_EQ(second.quads.size(), first.quads.size());
 
     // Every quad covers ink on its page.
-    const GlyphAtlas::Page& page = atlas.pages()[static_cast<std::size_t>(first.quads[0].page)];
+    const std::vector<std::uint8_t>& page =
+        atlas.pages()[static_cast<std::size_t>(first.quads[0].page)].texture->pixels();
     for (const GlyphQuad& q : first.quads) {
         const glm::ivec2 from = glm::round(q.uvMin * float(GlyphAtlas::kPageSize));
         const glm::ivec2 to = glm::round(q.uvMax * float(GlyphAtlas::kPageSize));
@@ -243,7 +244,7 @@ TEST_F(TextLayoutTest, EachGlyphIsRasterisedOnceAndItsPixelsAreInTheAtlas) {
         long ink = 0;
         for (int y = from.y; y < to.y; ++y)
             for (int x = from.x; x < to.x; ++x)
-                ink += page.alpha[static_cast<std::size_t>(y * GlyphAtlas::kPageSize + x)];
+                ink += page[static_cast<std::size_t>(y * GlyphAtlas::kPageSize + x)];
         EXPECT_GT(ink, 0) << "glyph " << q.glyph;
     }
 }

@@ -39,7 +39,7 @@ void Draw(const TextLayout& layout, const GlyphAtlas& atlas, glm::ivec2 at, int 
           std::vector<std::uint8_t>& image) {
     const int height = static_cast<int>(image.size()) / width;
     for (const GlyphQuad& q : layout.quads) {
-        const auto& page = atlas.pages()[static_cast<std::size_t>(q.page)].alpha;
+        const auto& page = atlas.pages()[static_cast<std::size_t>(q.page)].texture->pixels();
         const glm::ivec2 from = glm::round(q.min), source = glm::round(q.uvMin * 1024.0f);
         const glm::ivec2 size = glm::round(q.max - q.min);
         for (int y = 0; y < size.y; ++y)
