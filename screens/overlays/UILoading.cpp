@@ -19,6 +19,7 @@
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
 #include "screens/widgets/DisplayText.h"
+#include "screens/widgets/Existing.h"
 #include "screens/widgets/WidgetAccess.h"
 
 namespace cadence {
@@ -89,7 +90,7 @@ void UILoading::Show() {
 }
 
 void UILoading::Hide() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopMusic();
+    if (SoundManager* sound = Existing<SoundManager>()) sound->StopMusic();
 }
 
 Routine UILoading::PlayEnterAnimation() {

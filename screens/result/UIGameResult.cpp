@@ -34,6 +34,7 @@
 #include "screens/rewards/UIRewardNewSong.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/widgets/DisplayText.h"
+#include "screens/widgets/Existing.h"
 #include "screens/widgets/WidgetAccess.h"
 #include "services/IAdsManager.h"
 
@@ -65,22 +66,18 @@ std::vector<GameObject*> Objects(ParamList* list, std::string_view name) {
     return objects;
 }
 
-SoundManager* Sound() {
-    return SoundManager::Instance();
-}
-
 }  // namespace
 
 int UIGameResult::StarsEarned() {
     // The road numbers its star moments from 1: the next one to come.
-    const RoadMgr* road = RoadMgr::Instance();
+    const RoadMgr* road = Existing<RoadMgr>();
     return road ? std::clamp(road->starIndex - 1, 0, kAllStars) : 0;
 }
 
 int UIGameResult::GetHitAddCoin() {
-    const GameMgr* game = GameMgr::Instance();
-    const ItemMgr* items = ItemMgr::Instance();
-    const RoadMgr* road = RoadMgr::Instance();
+    const GameMgr* game = Existing<GameMgr>();
+    const ItemMgr* items = Existing<ItemMgr>();
+    const RoadMgr* road = Existing<RoadMgr>();
     const SongData* song = DataManager::mCurrentSong;
     if (!game || !song) return 0;
     const int itemCount = items ? items->itemLoad.Count : 0;
@@ -152,13 +149,13 @@ void UIGameResult::Show() {
     UIItemTask::isGetReward = false;
     RoutineRunner::Current().Start(ResultSequence(), this);
 
-    const GameMgr* game = GameMgr::Instance();
+    const GameMgr* game = Existing<GameMgr>();
     const int score = game ? game->Score : 0;
     if (CurrentData)
         WidgetAccess::SetText(最高分,
                               std::to_string(ResultRecord::StoreBestScore(*CurrentData, score)));
     WidgetAccess::SetText(歌名, CurrentData ? DisplayText::SongTitle(CurrentData->Name) : "");
-    if (SoundManager* sound = Sound())
+    if (SoundManager* sound = Existing<SoundManager>())
         sound->PlaySound(StarsEarned() < kAllStars ? "gameFail" : "gameSucces", 1, false);
 
     const bool nextLocked = Nextdata && !Nextdata->IsUnLock();
@@ -179,7 +176,7 @@ void UIGameResult::Show() {
     WidgetAccess::SetActive(新手引导, firstResult);
     ReportEnter();
 
-    if (PlayerMgr* players = PlayerMgr::Instance())
+    if (PlayerMgr* players = Existing<PlayerMgr>())
         if (Player* player = players->player.Get(); player && player->EndRoadAction) {
             auto action = std::move(player->EndRoadAction);
             player->EndRoadAction = nullptr;
@@ -195,7 +192,7 @@ void UIGameResult::ShowCurrencyBar() {
 }
 
 void UIGameResult::ShowTexts() {
-    const GameMgr* game = GameMgr::Instance();
+    const GameMgr* game = Existing<GameMgr>();
     WidgetAccess::SetText(金币数量, std::to_string(game ? game->CoinCount : 0));
     WidgetAccess::SetText(分数, "0");
     WidgetAccess::SetText(连击, "Combo:" + std::to_string(game ? game->MaxComboNum : 0));
@@ -215,7 +212,7 @@ void UIGameResult::ShowNextButtons() {
 void UIGameResult::ReportEnter() {
     if (DataManager::OpenSettlementCount() == 0) Track(EventName::nu_enter_overpage);
     DataManager::SetOpenSettlementCount(DataManager::OpenSettlementCount() + 1);
-    const RoadMgr* road = RoadMgr::Instance();
+    const RoadMgr* road = Existing<RoadMgr>();
     Track(EventName::enter_overpage, {{"song_name", SongName(CurrentData)},
                                       {"percent", road ? road->GetGameProgress() : 0.0f},
                                       {"star", StarsEarned()}});
@@ -268,14 +265,14 @@ Routine UIGameResult::ResultSequence() {
     if (CurrentData && ResultRecord::AddStars(*CurrentData, stars))
         Global::SendMessage(MessageName::SongItemRefresh);
 
-    const GameMgr* game = GameMgr::Instance();
+    const GameMgr* game = Existing<GameMgr>();
     if (const int score = game ? game->Score : 0; score > 0) co_await CountScore(score);
 
     for (GameObject* star : 星星)
         WidgetAccess::Play(star, "Idle");
     for (int i = 0; i < stars && i < kAllStars; ++i) {
         WidgetAccess::Play(星星[static_cast<std::size_t>(i)], "Star");
-        if (SoundManager* sound = Sound()) sound->PlaySound("star", 1, false);
+        if (SoundManager* sound = Existing<SoundManager>()) sound->PlaySound("star", 1, false);
         co_await Seconds{0.5};
     }
 
@@ -311,7 +308,8 @@ Routine UIGameResult::ResultSequence() {
 
 Routine UIGameResult::CountScore(int score) {
     AudioSource* counting = nullptr;
-    if (SoundManager* sound = Sound()) counting = sound->PlaySound("计分", 1, true);
+    if (SoundManager* sound = Existing<SoundManager>())
+        counting = sound->PlaySound("计分", 1, true);
     const Handle<AudioSource> countingSound(counting);
     auto done = std::make_shared<bool>(false);
     Tweens::Current()
@@ -329,7 +327,7 @@ Routine UIGameResult::CountScore(int score) {
 void UIGameResult::CreditCoins(int hitCoins) {
     if (record_.isAddCoin) return;
     if (UITop::Instance) UITop::Instance->isDymRefresh = true;
-    GameMgr* game = GameMgr::Instance();
+    GameMgr* game = Existing<GameMgr>();
     int fallback = 0;
     record_.CreditCoins(game ? game->CoinCount : fallback, hitCoins);
 }
@@ -401,14 +399,16 @@ void UIGameResult::OnAdRewarded(bool rewarded, AdType type) {
 void UIGameResult::PlayMusic() {
     if (!Nextdata) return;
     if (DataManager::IsMusicOn())
-        if (ResourcesManager* resources = ResourcesManager::Instance()) {
+        if (ResourcesManager* resources = Existing<ResourcesManager>()) {
             const Handle<GameObject> self(&gameObject());
             resources->LoadAudio(
                 Nextdata->MP3, nullptr,
                 [self](const ResourcesManager::Audio& clip, const std::string& name) {
                     const GameObject* screen = self.Get();
-                    if (!clip || !screen || !screen->activeInHierarchy() || !Sound()) return;
-                    Sound()->PlayMusic(name, true, 0, 1);
+                    if (!clip || !screen || !screen->activeInHierarchy() ||
+                        !Existing<SoundManager>())
+                        return;
+                    Existing<SoundManager>()->PlayMusic(name, true, 0, 1);
                 });
         }
     DataManager::CurrentPlaySongID = Nextdata->SongId;

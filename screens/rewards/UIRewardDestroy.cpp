@@ -20,6 +20,7 @@
 #include "screens/result/RoundTask.h"
 #include "screens/result/UIGameResult.h"
 #include "screens/rewards/BoxRewardDraw.h"
+#include "screens/widgets/Existing.h"
 #include "screens/widgets/RunOnce.h"
 #include "screens/widgets/WidgetAccess.h"
 
@@ -49,7 +50,7 @@ void UIRewardDestroy::OnDestroy() {
 void UIRewardDestroy::Show() {
     Step = kOpening;
     isShowOver = false;
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = Existing<SoundManager>();
     if (sound) sound->StopMusic();
     if (AudioSource* music = sound ? sound->musicSource() : nullptr;
         music && DataManager::IsSoundOn()) {
@@ -97,7 +98,7 @@ void UIRewardDestroy::OnBackdropTap() {
 
 void UIRewardDestroy::OpenBox() {
     if (Step != kClosed) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("宝箱打开", 1, false);
+    if (SoundManager* sound = Existing<SoundManager>()) sound->PlaySound("宝箱打开", 1, false);
     WidgetAccess::Play(currentBox, "open");
     DrawReward();
     Step = kOpeningBox;
@@ -138,9 +139,9 @@ void UIRewardDestroy::PlayAction(const std::string& event) {
         WidgetAccess::SetText(提示, UILocalization::Name("tap_to_claim"));
         RoutineRunner::Current().Start(ClaimLater(), this);
     } else if (event == "EndMove") {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("卡片旋转", 1, false);
+        if (SoundManager* sound = Existing<SoundManager>()) sound->PlaySound("卡片旋转", 1, false);
     } else if (event == "BoxDown") {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("宝箱落地", 1, false);
+        if (SoundManager* sound = Existing<SoundManager>()) sound->PlaySound("宝箱落地", 1, false);
     } else if (event == "EndSong" && currentGetSongdata) {
         currentGetSongdata->ingame_scenes = "taskreward";
         DataManager::mCurrentSong = currentGetSongdata;
@@ -162,7 +163,7 @@ void UIRewardDestroy::Claim() {
     Step = kClaimed;
     if (currentGetSongdata) {
         WidgetAccess::Play(&gameObject(), "EndSong");
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("卡片移动", 1, false);
+        if (SoundManager* sound = Existing<SoundManager>()) sound->PlaySound("卡片移动", 1, false);
         return;
     }
     ResumeResultMusic();

@@ -13,6 +13,7 @@
 #include "screens/core/UIMgr.h"
 #include "screens/result/UIGameResult.h"
 #include "screens/widgets/DisplayText.h"
+#include "screens/widgets/Existing.h"
 #include "screens/widgets/RunOnce.h"
 #include "screens/widgets/WidgetAccess.h"
 
@@ -50,13 +51,13 @@ void UIRewardNewSong::OnDestroy() {
 }
 
 void UIRewardNewSong::ShowAction() {
-    ResourcesManager* resources = ResourcesManager::Instance();
+    ResourcesManager* resources = Existing<ResourcesManager>();
     if (!mData || !resources) return;
     const Handle<GameObject> self(&gameObject());
     resources->LoadAudio(mData->MP3, nullptr,
                          [self](const ResourcesManager::Audio& clip, const std::string& name) {
                              const GameObject* gift = self.Get();
-                             SoundManager* sound = SoundManager::Instance();
+                             SoundManager* sound = Existing<SoundManager>();
                              if (!clip || !gift || !gift->activeInHierarchy() || !sound) return;
                              sound->StopMusic();
                              sound->PlayMusic(name, true, 0, 1);
