@@ -16,7 +16,9 @@
 
 namespace cadence {
 
-void UIItemSongBtn::Init() {
+void UIItemSongBtn::FindWidgets() {
+    if (found_) return;
+    found_ = true;
     auto* list = gameObject().GetComponent<ParamList>();
     图标 = WidgetAccess::Find(list, "图标");
     歌名 = WidgetAccess::Find(list, "歌名");
@@ -38,6 +40,7 @@ void UIItemSongBtn::Start() {
 }
 
 void UIItemSongBtn::RefreshData(SongData* song) {
+    FindWidgets();
     mData = song;
     if (!song) return;
     if (const SpriteManager* sprites = SpriteManager::Instance())
@@ -53,6 +56,7 @@ void UIItemSongBtn::RefreshData(SongData* song) {
 }
 
 Routine UIItemSongBtn::PlayResultAni(int i) {
+    FindWidgets();
     if (isFistPlayAni || !结算动画) co_return;
     isFistPlayAni = true;
     co_await Seconds{kResultAniStep * i};

@@ -36,11 +36,15 @@ public:
     void OnAdRewarded(bool rewarded, AdType type) override;
 
 protected:
-    void Init() override;
     void Start() override;
 
 private:
+    // On first use: a row made by the pool has its layout's references only once it is
+    // placed.
+    void FindWidgets();
     void OnPlay();
+
+    bool found_ = false;
 };
 
 }  // namespace cadence
