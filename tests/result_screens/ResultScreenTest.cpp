@@ -17,6 +17,7 @@
 #include "screens/ResultScreenComponents.h"
 #include "screens/ScreenComponents.h"
 #include "screens/core/UIMgr.h"
+#include "screens/localization/LocalizationComponents.h"
 #include "screens/overlays/UILoading.h"
 #include "screens/overlays/UITipsDestroy.h"
 #include "screens/result/HitCoinRule.h"
@@ -40,6 +41,7 @@ class ResultScreenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterScreenComponents();
+        RegisterLocalizationComponents();
         RegisterResultScreenComponents();
     }
     ResultScreenTest() : engine_(ContentDir()) {

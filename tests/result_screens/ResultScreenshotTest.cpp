@@ -24,6 +24,7 @@
 #include "screens/ResultScreenComponents.h"
 #include "screens/ScreenComponents.h"
 #include "screens/core/UIMgr.h"
+#include "screens/localization/LocalizationComponents.h"
 #include "screens/result/UIGameResult.h"
 #include "tests/support/TestSupport.h"
 
@@ -41,6 +42,7 @@ class ResultScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>
 protected:
     static void SetUpTestSuite() {
         RegisterScreenComponents();
+        RegisterLocalizationComponents();
         RegisterResultScreenComponents();
     }
 };
