@@ -14,11 +14,6 @@ namespace cadence {
 // source while it lives.
 class ManagedSongResources : public ISongResources {
 public:
-    ManagedSongResources() { SetCurrent(this); }
-    ~ManagedSongResources() override { SetCurrent(nullptr); }
-    ManagedSongResources(const ManagedSongResources&) = delete;
-    ManagedSongResources& operator=(const ManagedSongResources&) = delete;
-
     void LoadAudio(std::string_view name, std::function<void(bool hasClip)> done) override;
     void LoadNote(std::string_view name, std::function<void()> done) override;
     std::optional<std::string> GetNote(std::string_view name) const override;
@@ -26,6 +21,7 @@ public:
 
 private:
     mutable std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    Registration registration_{*this};
 };
 
 }  // namespace cadence
