@@ -9,13 +9,15 @@
 #include "SceneStart.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "screens/ResultScreenComponents.h"
 #include "screens/ScreenComponents.h"
 
 namespace cadence {
 
 void RegisterStartupComponents() {
-    // The start scene holds the screen manager.
+    // The start scene holds the screen manager, which shows the loading screen at once.
     RegisterScreenComponents();
+    RegisterResultScreenComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");
     ComponentRegistry::Register<FPS>("FPS");

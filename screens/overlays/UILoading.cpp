@@ -50,7 +50,7 @@ void UILoading::Init() {
     歌曲名字 = WidgetAccess::Find(paramList, "歌曲名字");
     歌曲图标 = WidgetAccess::Find(paramList, "歌曲图标");
     animator = gameObject().GetComponent<Animator>();
-    SetCurrent(this);
+    registration_.emplace(*this);
 
     WidgetAccess::OnClick(返回按钮, [] { IScene::LoadScene("SceneMain"); });
     WidgetAccess::SetActive(进度, true);
@@ -61,7 +61,7 @@ void UILoading::Init() {
 }
 
 void UILoading::OnDestroy() {
-    if (&Current() == this) SetCurrent(nullptr);
+    registration_.reset();
 }
 
 void UILoading::Show() {

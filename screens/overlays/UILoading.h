@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "content/ILoadingScreen.h"
@@ -62,6 +63,8 @@ private:
     Routine PlayEnterAnimation();
 
     std::mt19937 random_{std::random_device{}()};
+    // Start-up and scene switches reach this screen while it lives.
+    std::optional<Registration> registration_;
 };
 
 }  // namespace cadence
