@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,10 +13,7 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
-#include "screens/ResultScreenComponents.h"
-#include "screens/ScreenComponents.h"
 #include "screens/core/UIMgr.h"
-#include "screens/localization/LocalizationComponents.h"
 #include "screens/overlays/UILoading.h"
 #include "screens/overlays/UITipsDestroy.h"
 #include "screens/result/HitCoinRule.h"
@@ -26,25 +22,17 @@
 #include "screens/rewards/UIRewardDestroy.h"
 #include "screens/rewards/UIRewardNewSong.h"
 #include "screens/widgets/WidgetAccess.h"
+#include "tests/result_screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
 namespace {
 
-std::filesystem::path ContentDir() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return dir ? dir : "content";
-}
-
 // The screens over the packed content, with the managers of a finished round.
 class ResultScreenTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RegisterScreenComponents();
-        RegisterLocalizationComponents();
-        RegisterResultScreenComponents();
-    }
-    ResultScreenTest() : engine_(ContentDir()) {
+    static void SetUpTestSuite() { test::RegisterResultScreenTypes(); }
+    ResultScreenTest() : engine_(test::PackedContent()) {
         DataManager::ResetProcessState();
         Analytics::SetSink(&events_);
         SongDataManager::Instance().Reload();

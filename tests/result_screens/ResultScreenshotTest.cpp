@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -21,36 +20,25 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/ResultScreenComponents.h"
-#include "screens/ScreenComponents.h"
 #include "screens/core/UIMgr.h"
-#include "screens/localization/LocalizationComponents.h"
 #include "screens/result/UIGameResult.h"
+#include "tests/result_screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
 namespace {
 
-std::filesystem::path ContentDir() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return dir ? dir : "content";
-}
-
 // The result screen of a two-star round as a player sees it, in a landscape and a portrait
 // window, written next to the tests for a person to look at.
 class ResultScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
-    static void SetUpTestSuite() {
-        RegisterScreenComponents();
-        RegisterLocalizationComponents();
-        RegisterResultScreenComponents();
-    }
+    static void SetUpTestSuite() { test::RegisterResultScreenTypes(); }
 };
 
 TEST_P(ResultScreenshotTest, ShowsEveryPartOfTheResult) {
     const auto [width, height] = GetParam();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    test::TestEngine engine(ContentDir());
+    test::TestEngine engine(test::PackedContent());
     auto window = SdlWindow::Open({.width = width, .height = height, .vsync = false});
     ASSERT_TRUE(window) << "no offscreen GL context";
     auto renderer = std::make_unique<GlRenderer>();
