@@ -10,6 +10,8 @@ float CanvasScaler::ScaleFor(glm::vec2 screen) const {
         return 1.0f;
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
+    if (mode == Mode::Expand) return std::exp2(std::min(byWidth, byHeight));
+    if (mode == Mode::Shrink) return std::exp2(std::max(byWidth, byHeight));
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }

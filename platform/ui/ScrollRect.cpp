@@ -139,7 +139,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     const RectTransform* moved = contentRect();
     if (!moved) return;
-    pointerStart_ = PointerInView(event);
+    // From where the press went down, so the content stays under the finger from the start.
+    PointerEventData press = event;
+    press.position = event.pressPosition;
+    pointerStart_ = PointerInView(press);
     contentStart_ = moved->anchoredPosition;
     dragging_ = true;
 }

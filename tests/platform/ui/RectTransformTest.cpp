@@ -12,7 +12,7 @@ namespace {
 struct RectCase {
     const char* name;
     glm::ivec2 screen;
-    float match;  // of the canvas scaler, reference 1080x1920
+    float match;  // of the canvas scaler, reference 1080x1920; -1: expand, -2: shrink
     glm::vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
     UiRect expectedScreen;
 };
@@ -77,6 +77,24 @@ const RectCase kRectCases[] = {
     {"landscape by width corner",
      {1280, 720},
      0.0f,
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     {-27, 0},
+     {54, 54},
+     {{1184, 0}, {1248, 64}}},
+    {"landscape expanded top bar",
+     {1280, 720},
+     -1.0f,
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, 0},
+     {0, 150},
+     {{0, 663.75f}, {1280, 720}}},
+    {"landscape shrunk corner",
+     {1280, 720},
+     -2.0f,
      {1, 0},
      {1, 0},
      {1, 0},

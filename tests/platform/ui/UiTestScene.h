@@ -13,13 +13,17 @@
 
 namespace cadence::test {
 
-// A canvas at `order` scaled for a 1080x1920 reference screen.
+// A canvas at `order` scaled for a 1080x1920 reference screen, matching `match` of its
+// height (or, for -1, expanding, and for -2, shrinking to fit).
 inline Canvas* MakeCanvas(const std::string& name, int order, float match = 0.5f) {
     GameObject* root = GameObject::Create(name);
     root->AddComponent<RectTransform>();
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = order;
-    root->AddComponent<CanvasScaler>()->matchWidthOrHeight = match;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = match;
+    if (match == -1.0f) scaler->mode = CanvasScaler::Mode::Expand;
+    if (match == -2.0f) scaler->mode = CanvasScaler::Mode::Shrink;
     return canvas;
 }
 
