@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/LanguagesManager.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameMusic.h"
 #include "platform/Analytics.h"
 #include "platform/Input.h"
+#include "platform/PngFile.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenComponents.h"
 #include "screens/core/ParamList.h"
@@ -63,6 +70,7 @@ protected:
         RegisterRoundScreenComponents();
         IGameMusic::SetCurrent(&music_);
         Analytics::SetSink(&events_);
+        LanguagesManager::Instance().InitLanguage();
         world_.engine().AddStageHook(FrameStage::Input, [this](float) { FeedPointer(); });
     }
     ~RoundScreensTest() override {
@@ -359,6 +367,73 @@ TEST_F(RoundScreensTest, ARefusedVideoResumesTheCountdownWhereItStopped) {
     EXPECT_EQ(TextOn(Widget<UIGameRevive>("倒计时")), "2");
     world_.Frames(100);
     EXPECT_EQ(game().mEGameState, EGameState::eGameOver);
+}
+
+// The mean colour (0..255 a channel) of a widget's rectangle in a frame read from the screen.
+glm::vec3 MeanColour(const std::vector<std::uint8_t>& rgba, int width, int height,
+                     const GameObject* widget) {
+    const UiRect r = widget->GetComponent<RectTransform>()->ScreenRect();
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    // Screen pixels count from the bottom; the frame's rows from the top.
+    for (int y = std::max(0, int(r.min.y)); y < std::min(height, int(r.max.y)); ++y)
+        for (int x = std::max(0, int(r.min.x)); x < std::min(width, int(r.max.x)); ++x, ++n) {
+            const std::size_t i = (std::size_t(height - 1 - y) * std::size_t(width) + x) * 4;
+            sum += glm::vec3(rgba[i], rgba[i + 1], rgba[i + 2]);
+        }
+    return n ? sum / float(n) : sum;
+}
+
+// The HUD in play and the pause dialog over it, drawn offscreen at a landscape and a
+// portrait size. With CADENCE_ROUND_SCREENSHOTS naming a folder, the frames go there.
+TEST_F(RoundScreensTest, HudAndPauseDrawAtLandscapeAndPortraitSizes) {
+    DataManager::SetOpenSettlementCount(1);
+    ASSERT_NO_FATAL_FAILURE(EnterRound());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    for (ECanvas layer : {ECanvas::ECanvasMain, ECanvas::ECanvasMiddle, ECanvas::ECanvasTop})
+        UIMgr::Instance()->GetCanvas(layer)->gameObject().AddComponent<CanvasScaler>();
+    ASSERT_TRUE(world_.RunUntil([&] { return game().HitNum == 3; }));
+    IGameScreens::Current().PlayStar(nullptr);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const char* folder = std::getenv("CADENCE_ROUND_SCREENSHOTS");
+    struct Size {
+        int width, height;
+        const char* name;
+    };
+    for (const Size size : {Size{1280, 720, "landscape"}, Size{1080, 1920, "portrait"}}) {
+        SCOPED_TRACE(size.name);
+        const auto window =
+            SdlWindow::Open({.width = size.width, .height = size.height, .vsync = false});
+        ASSERT_TRUE(window) << "no offscreen GL context";
+        GlRenderer renderer;
+        Input::SetScreenSize(size.width, size.height);
+        const auto shoot = [&](const std::string& what) {
+            world_.Frames(1);
+            renderer.Render(world_.engine().world(), size.width, size.height);
+            auto pixels = renderer.ReadPixels(size.width, size.height);
+            if (folder)
+                WritePng(std::string(folder) + "/" + what + "_" + size.name + ".png", pixels,
+                         size.width, size.height);
+            return pixels;
+        };
+        const auto hud = shoot("hud");
+        // The pause button is a light round button over the dark sky.
+        const glm::vec3 button =
+            MeanColour(hud, size.width, size.height, Widget<UIGameMain>("暂停按钮"));
+        EXPECT_GT(button.r + button.g + button.b, 300.0f);
+        Widget<UIGameMain>("暂停按钮")->GetComponent<Button>()->onClick.Invoke();
+        const auto paused = shoot("pause");
+        // The continue button is green; the dialog sits inside the screen.
+        const glm::vec3 green =
+            MeanColour(paused, size.width, size.height, Widget<UIGamePause>("继续按钮"));
+        EXPECT_GT(green.g, green.r + 40.0f);
+        const UiRect panel =
+            Widget<UIGamePause>("继续按钮")->parent()->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(panel.min.y, 0.0f);
+        EXPECT_LE(panel.max.y, float(size.height));
+        UIMgr::Instance()->GetUI<UIGamePause>()->Continue();
+        Press(Widget<UIGameCountDown>("蒙版"));
+    }
 }
 
 TEST(RoundWithoutScreensTest, NothingScoresAndNoScreenOpens) {
