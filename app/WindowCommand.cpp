@@ -101,6 +101,9 @@ int RenderScreenshot(Engine& engine, const RoundOptions& options, const Screensh
     engine.AddStageHook(FrameStage::Render, [&](float) {
         if (capture) renderer.Render(engine.world(), shot.width, shot.height);
     });
+    // The song plays into the mixer (no device: pulled by frame time), so the frame shows the
+    // decorations as the music moves them at that moment.
+    SoundManager::Instance();
     const auto session = RoundSession::Begin(engine, options);
     if (!session) return 1;
     const HeadlessRound& round = session->round();
