@@ -18,6 +18,7 @@ public:
     void LoadNote(std::string_view name, std::function<void()> done) override;
     std::optional<std::string> GetNote(std::string_view name) const override;
     AudioClipPtr GetAudio(std::string_view name) const override;
+    bool IsInternetReachable() const override;
 
 private:
     mutable std::map<std::string, AudioClipPtr, std::less<>> clips_;

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "screens/ResultScreenComponents.h"
 #include "screens/ScreenComponents.h"
+#include "screens/round/RoundScreenComponents.h"
 
 namespace cadence {
 
@@ -18,6 +19,7 @@ void RegisterStartupComponents() {
     // The start scene holds the screen manager, which shows the loading screen at once.
     RegisterScreenComponents();
     RegisterResultScreenComponents();
+    RegisterRoundScreenComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");
     ComponentRegistry::Register<FPS>("FPS");

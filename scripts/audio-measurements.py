@@ -12,14 +12,11 @@
 Every figure comes from the shipped files through `cadence_synth analyse` (the decoded MP3)
 and `cadence_synth effect NAME --measure`, so the document cannot drift from the build.
 """
-import hashlib
-import pathlib
 import re
-import subprocess
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SONG_TABLE = ROOT / "assets" / "tables" / "SongData_Android.tsv"
+from content_files import ROOT, SONG_TABLE, arguments, run, song_facts, song_mp3
+
 DOC = ROOT / "docs" / "audio.md"
 BEGIN, END = "<!-- measurements: begin -->", "<!-- measurements: end -->"
 
@@ -31,30 +28,13 @@ def songs():
     return [row.split("\t")[column] for row in lines[2:] if row.strip()]
 
 
-def song_facts(name):
-    """Tempo, swing and swing unit as the song file states them."""
-    text = (ROOT / "assets" / "songs" / f"{name}.song").read_text(encoding="utf-8")
-    tempo = float(re.search(r"^tempo\s+(\S+)", text, re.M).group(1))
-    swing = re.search(r"^swing\s+(\S+)(?:\s+(\d+))?", text, re.M)
-    return tempo, (float(swing.group(1)) if swing else 0.0), (swing.group(2) if swing else "16") or "16"
-
-
-def run(*args):
-    done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(map(str, args))}: {done.stderr.strip()}")
-    return done.stdout
-
-
 def measure_song(build, content, name):
     tempo, swing, unit = song_facts(name)
-    digest = hashlib.md5(name.encode("utf-8")).hexdigest()
-    mp3 = content / "server" / "marivel" / "resources" / "Songs" / f"{digest}.mp3"
-    out = run(build / "tools" / "cadence_synth", "analyse", mp3, "--bpm", str(tempo),
-              "--swing", str(swing), "--swing-unit", unit)
+    out = run(build / "tools" / "cadence_synth", "analyse", song_mp3(content, name), "--bpm", tempo,
+              "--swing", swing, "--swing-unit", unit)
     number = lambda pattern: float(re.search(pattern, out).group(1))
     return {
-        "name": name, "tempo": tempo,
+        "name": name, "tempo": float(tempo),
         "length": number(r": ([\d.]+) s,"),
         "lufs": number(r"s, (-?[\d.]+) LUFS,"),
         "above": number(r"(-?[\d.]+) LUFS above"),
@@ -105,19 +85,15 @@ def check(measured):
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    build = pathlib.Path(sys.argv[1]).resolve()
-    options = sys.argv[2:]
-    content = (pathlib.Path(options[options.index("--content") + 1]).resolve()
-               if "--content" in options else build / "content")
+    build, options, folder = arguments(__doc__)
+    content = folder("--content", "content")
     measured, text = tables(build, content)
-    if "--check" in sys.argv[2:]:
+    if "--check" in options:
         problems = check(measured)
         for problem in problems:
             print(f"{DOC.relative_to(ROOT)}: {problem}", file=sys.stderr)
         sys.exit(1 if problems else 0)
-    if "--write" in sys.argv[2:]:
+    if "--write" in options:
         doc = DOC.read_text(encoding="utf-8")
         start, end = doc.index(BEGIN) + len(BEGIN), doc.index(END)
         DOC.write_text(doc[:start] + "\n" + text + "\n" + doc[end:], encoding="utf-8")

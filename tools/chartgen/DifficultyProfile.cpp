@@ -24,7 +24,7 @@ DifficultyProfile DifficultyProfile::For(int difficulty) {
     p.tilePrice = Pick(d, {3.5, 3.5, 2.5, 2.0});
     p.calmTilePrice = Pick(d, {5.0, 5.0, 5.0, 5.0});
     p.airCost = Pick(d, {3.0, 3.0, 3.0, 3.0});
-    p.varietyBonus = Pick(d, {0.0, 3.5, 3.5, 3.5});
+    p.varietyBonus = Pick(d, {0.0, 3.5, 4.5, 4.5});
     p.syncopationBonus = Pick(d, {0.0, 2.0, 3.0, 4.0});
     p.fillBonus = Pick(d, {0.0, 6.0, 8.0, 8.0});
     p.fillBars = d >= 2 ? 2 : 4;

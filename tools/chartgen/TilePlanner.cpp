@@ -31,6 +31,8 @@ struct LongNote {
 
 // Below this energy a passage is calm: it floats on long notes where it has them.
 constexpr double kCalm = 0.3;
+// How long a drum hit drowns what follows it.
+constexpr double kDrumRingSeconds = 0.1;
 
 // Lead notes make the best long notes: the held melody is what the player hears.
 int HoldRank(Role role) {
@@ -182,7 +184,18 @@ private:
             if (before == moments.end() || next == moments.end()) return 0;
             return before->second.kinds & next->second.kinds;
         };
+        // A drum rings on for a moment: a sound right after a drum hit hardly stands out of its
+        // tail, so a landing there is felt late or not at all.
+        std::set<std::int64_t> drumHits;
+        for (const SongEvents::Event& event : song_.events)
+            if (Bit(event.kind, event.role) & DrumBits()) drumHits.insert(event.sample);
+        const std::int64_t ring = song_.Samples(kDrumRingSeconds);
+        auto masked = [&](std::int64_t sample) {
+            const auto hit = drumHits.lower_bound(sample);
+            return hit != drumHits.begin() && sample - *std::prev(hit) < ring;
+        };
         for (const auto& [sample, sounds] : moments) {
+            if (masked(sample)) continue;
             double bonus = 0;
             if (sounds.metre == Metre::Eighth) {
                 if (!(sounds.kinds & Accents() & ~run(sample))) continue;

@@ -5,9 +5,10 @@
 //   cadence_synth effect coin --ogg coin.ogg
 //   cadence_synth effects
 //   cadence_synth presets [--keys]
-//   cadence_synth analyse out.mp3 --bpm 100
+//   cadence_synth analyse out.mp3 --bpm 100 [--onsets] [--cuts 0 12.5 30]
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -45,12 +46,15 @@ bool WriteText(const std::string& path, const std::string& text) {
     return AudioFile::Write(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-void PrintRhythm(const AudioBuffer& audio, double bpm, double swing, int swingSteps) {
+// Prints the rhythm figures and hands back the onsets behind them.
+OnsetAnalysis::Report PrintRhythm(const AudioBuffer& audio, double bpm, double swing,
+                                  int swingSteps) {
     const OnsetAnalysis::Report rhythm = OnsetAnalysis::Analyse(audio, bpm, swing, swingSteps);
     std::printf(
         "  onsets %zu, tempo estimate %.2f BPM, median grid offset %.2f ms, within 10 ms %.1f %%\n",
         rhythm.onsets.size(), rhythm.estimatedBpm, rhythm.medianOffsetMs,
         100.0 * rhythm.withinTenMs);
+    return rhythm;
 }
 
 struct SongArgs {
@@ -158,18 +162,45 @@ int RenderEffect(const std::string& name, const std::string& ogg, const std::str
     return ok ? 0 : 1;
 }
 
-int Analyse(const std::string& file, double bpm, double swing, int swingUnit) {
-    const auto audio = AudioFile::DecodeMp3(file);
+struct AnalyseArgs {
+    std::string file;
+    double bpm = 120.0;
+    double swing = 0.0;
+    int swingUnit = 16;
+    bool onsets = false;
+    std::vector<double> cuts;
+};
+
+int Analyse(const AnalyseArgs& args) {
+    const auto audio = AudioFile::DecodeMp3(args.file);
     if (!audio) return 1;
     std::printf(
         "%s: %.1f s, %.2f LUFS, %.2f LUFS above %.0f Hz, peak %.1f dBFS, DC %.4f, "
         "first rise at %.4f s\n",
-        file.c_str(), static_cast<double>(audio->Frames()) / kSampleRate,
+        args.file.c_str(), static_cast<double>(audio->Frames()) / kSampleRate,
         Loudness::IntegratedLufs(*audio),
         Loudness::IntegratedLufs(Loudness::Band(*audio, Loudness::kSpeakerLowHz, 0.0)),
         Loudness::kSpeakerLowHz, Loudness::PeakDbfs(*audio), audio->Mean(),
         static_cast<double>(OnsetAnalysis::FirstRise(*audio, 0.1f)) / kSampleRate);
-    PrintRhythm(*audio, bpm, swing, swingUnit == 8 ? 2 : 1);
+    const OnsetAnalysis::Report rhythm =
+        PrintRhythm(*audio, args.bpm, args.swing, args.swingUnit == 8 ? 2 : 1);
+    // The loudness of each stretch between two cuts, for figures per section.
+    for (std::size_t i = 0; i + 1 < args.cuts.size(); ++i) {
+        const double from = args.cuts[i], to = args.cuts[i + 1];
+        const auto first =
+            std::min(audio->Frames(), static_cast<std::size_t>(std::max(0.0, from) * kSampleRate));
+        const auto last =
+            std::min(audio->Frames(), static_cast<std::size_t>(std::max(from, to) * kSampleRate));
+        AudioBuffer part(last - first);
+        std::copy(audio->left.begin() + static_cast<long>(first),
+                  audio->left.begin() + static_cast<long>(last), part.left.begin());
+        std::copy(audio->right.begin() + static_cast<long>(first),
+                  audio->right.begin() + static_cast<long>(last), part.right.begin());
+        std::printf("  span %.3f-%.3f s: %.2f LUFS\n", from, to, Loudness::IntegratedLufs(part));
+    }
+    if (args.onsets)
+        for (const std::int64_t onset : rhythm.onsets)
+            std::printf("  onset %.4f s\n", static_cast<double>(onset) / kSampleRate);
     return 0;
 }
 
@@ -238,14 +269,16 @@ int main(int argc, char** argv) {
     presetsCommand->add_flag("--keys", listKeys,
                              "List the keys a preset or track line takes, with their ranges");
 
-    std::string analyseFile;
-    double bpm = 120.0, swing = 0.0;
-    int swingUnit = 16;
+    AnalyseArgs analyse;
     CLI::App* analyseCommand = app.add_subcommand("analyse", "Loudness and rhythm of an MP3 file");
-    analyseCommand->add_option("file", analyseFile)->required();
-    analyseCommand->add_option("--bpm", bpm)->required();
-    analyseCommand->add_option("--swing", swing);
-    analyseCommand->add_option("--swing-unit", swingUnit);
+    analyseCommand->add_option("file", analyse.file)->required();
+    analyseCommand->add_option("--bpm", analyse.bpm)->required();
+    analyseCommand->add_option("--swing", analyse.swing);
+    analyseCommand->add_option("--swing-unit", analyse.swingUnit);
+    analyseCommand->add_flag("--onsets", analyse.onsets, "Print the time of every onset found");
+    analyseCommand->add_option("--cuts", analyse.cuts,
+                               "Times (s) that cut the song into stretches; prints the loudness "
+                               "of each");
 
     CLI11_PARSE(app, argc, argv);
     if (songCommand->parsed()) return RenderSong(song);
@@ -254,6 +287,6 @@ int main(int argc, char** argv) {
     if (listCommand->parsed())
         return effectsDir.empty() ? ListEffects() : RenderEffects(effectsDir);
     if (presetsCommand->parsed()) return listKeys ? ListKeys() : ListPresets();
-    if (analyseCommand->parsed()) return Analyse(analyseFile, bpm, swing, swingUnit);
+    if (analyseCommand->parsed()) return Analyse(analyse);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "tools/chartgen/ChartChecker.h"
@@ -148,6 +149,35 @@ TEST(ChartShapeTest, TheBreakdownIsSparserThanTheDrops) {
         EXPECT_LT(breakdown, PerBar(tiles, song.sections[1]));
         EXPECT_LT(breakdown, PerBar(tiles, song.sections[3]));
         EXPECT_GT(breakdown, 0.0);
+    }
+}
+
+// A ghost snare a thirty-second before every downbeat of the drops: the kick on the downbeat
+// sounds in its tail and is hardly heard, so no tile lands there on any difficulty.
+TEST(ChartShapeTest, NoTileLandsInTheRingOfADrumHit) {
+    SongEvents song = ShapedSong();
+    std::vector<std::int64_t> ghosts;
+    for (const SongEvents::Section& section : song.sections) {
+        if (std::string(section.name).rfind("drop", 0) != 0) continue;
+        for (std::int64_t bar = section.sample; bar < section.endSample; bar += kBar) {
+            SongEvents::Event ghost;
+            ghost.kind = SongEvents::Kind::Snare;
+            ghost.sample = bar - kBeat / 8;
+            ghost.velocity = 0.4f;
+            song.events.push_back(ghost);
+            ghosts.push_back(ghost.sample);
+        }
+    }
+    std::stable_sort(
+        song.events.begin(), song.events.end(),
+        [](const SongEvents::Event& a, const SongEvents::Event& b) { return a.sample < b.sample; });
+    for (int difficulty = 0; difficulty <= 3; ++difficulty) {
+        const std::vector<std::int64_t> tiles = TakeOffs(song, difficulty);
+        for (const std::int64_t ghost : ghosts)
+            EXPECT_FALSE(std::binary_search(tiles.begin(), tiles.end(), ghost + kBeat / 8))
+                << "difficulty " << difficulty << ", downbeat at " << ghost + kBeat / 8;
+        // The drops still carry their share of tiles.
+        EXPECT_GT(PerBar(tiles, song.sections[1]), PerBar(tiles, song.sections[2]));
     }
 }
 
