@@ -32,6 +32,8 @@
 #include "screens/result/HitCoinRule.h"
 #include "screens/result/UIItemTask.h"
 #include "screens/rewards/UIRewardNewSong.h"
+#include "screens/round/RoundEvents.h"
+#include "screens/round/UIGameMain.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/widgets/DisplayText.h"
 #include "screens/widgets/Existing.h"
@@ -46,16 +48,12 @@ constexpr int kAllStars = 3;
 // The song the one-time gift offers: the third row of the song table.
 constexpr int kGiftSongRow = 2;
 
-std::string SongName(const SongData* song) {
-    return song ? std::to_string(song->SongId) + song->Name : std::string();
-}
-
-void Track(EventName event, nlohmann::json properties = nlohmann::json::object()) {
-    Analytics::Track(ToString(event), properties);
+void Track(EventName event, const nlohmann::json& properties = nlohmann::json::object()) {
+    RoundEvents::Track(event, properties);
 }
 
 void TrackClick(EventName event) {
-    Track(event, {{"song_name", SongName(DataManager::mCurrentSong)}});
+    Track(event, {{"song_name", RoundEvents::SongName(DataManager::mCurrentSong)}});
 }
 
 std::vector<GameObject*> Objects(ParamList* list, std::string_view name) {
@@ -69,7 +67,10 @@ std::vector<GameObject*> Objects(ParamList* list, std::string_view name) {
 }  // namespace
 
 int UIGameResult::StarsEarned() {
-    // The road numbers its star moments from 1: the next one to come.
+    // The stars the HUD lit; without a HUD, the road's star moments passed (numbered from 1,
+    // the next one to come).
+    if (const UIGameMain* hud = UIGameMain::Instance())
+        return std::clamp(hud->starIndex, 0, kAllStars);
     const RoadMgr* road = Existing<RoadMgr>();
     return road ? std::clamp(road->starIndex - 1, 0, kAllStars) : 0;
 }
@@ -140,7 +141,7 @@ void UIGameResult::Show() {
     Nextdata = songDatas.empty() ? nullptr : songDatas.front();
 
     UIMgr& ui = *UIMgr::Instance();
-    if (ui.GetUI("UIGameMain")) ui.Hide("UIGameMain");
+    if (ui.Exist<UIGameMain>()) ui.Hide<UIGameMain>();
     ShowCurrencyBar();
     CurrentData = DataManager::mCurrentSong;
     ui.Show("UIBg", ECanvas::ECanvasMain);
@@ -213,7 +214,7 @@ void UIGameResult::ReportEnter() {
     if (DataManager::OpenSettlementCount() == 0) Track(EventName::nu_enter_overpage);
     DataManager::SetOpenSettlementCount(DataManager::OpenSettlementCount() + 1);
     const RoadMgr* road = Existing<RoadMgr>();
-    Track(EventName::enter_overpage, {{"song_name", SongName(CurrentData)},
+    Track(EventName::enter_overpage, {{"song_name", RoundEvents::SongName(CurrentData)},
                                       {"percent", road ? road->GetGameProgress() : 0.0f},
                                       {"star", StarsEarned()}});
 }
