@@ -336,7 +336,8 @@ void UIGameResult::CreditCoins(int hitCoins) {
 void UIGameResult::Hide() {
     WidgetAccess::OnDragStart(滚动, nullptr);
     CreditCoins(GetHitAddCoin());
-    UIMgr* ui = UIMgr::Instance();
+    // While the engine shuts down the pool is gone and the other screens go with it.
+    UIMgr* ui = ObjectPool::HasCurrent() ? UIMgr::Instance() : nullptr;
     if (!ui) return;
     for (const char* screen : {"UIBg", "UITop", "UIRewardNewSong"})
         if (ui->GetUI(screen)) ui->Hide(screen);
