@@ -72,7 +72,9 @@ void UIGameRevive::StartCountdown() {
 }
 
 void UIGameRevive::StopCountdown() {
-    if (countdownHandle) RoutineRunner::Current().Stop(countdownHandle);
+    // Hidden as the engine closes, the routine goes with the engine.
+    if (countdownHandle && RoutineRunner::HasCurrent())
+        RoutineRunner::Current().Stop(countdownHandle);
     countdownHandle = {};
 }
 
