@@ -18,10 +18,13 @@ struct UiVertex {
     glm::u8vec4 color;
 };
 
-// What the UI draws in a frame: indexed triangles in drawing order, cut into batches that
-// share a texture and a clip rectangle, so a screen costs a few draw calls. Untextured
-// geometry (texture null) is drawn in its vertex colours. Cleared and refilled each frame;
-// the storage is kept, so a steady screen allocates nothing.
+// What the UI draws in a frame: indexed triangles cut into batches that share a texture and
+// a clip rectangle, so a screen costs a few draw calls. New geometry joins the latest batch
+// of its texture and clip unless something drawn since overlaps it (so a list of icons and
+// labels is two batches, not two a row), which keeps the picture as drawn in order.
+// Untextured geometry (texture null) is drawn in its vertex colours. Cleared and refilled
+// each frame (Clear, the Add calls, then Finish); the storage is kept, so a steady screen
+// allocates nothing.
 class UiDrawList {
 public:
     struct Batch {
@@ -48,17 +51,27 @@ public:
     void AddFan(const UiTexturePtr& texture, std::span<const glm::vec2> corners,
                 std::span<const glm::vec2> uvs, glm::u8vec4 color);
 
+    // Lays the batches' triangles out one batch after another; indices() and each batch's
+    // range are valid from then until the next Clear.
+    void Finish();
+
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    // The batch new triangles join: the last one if texture and clip match, else a new one.
-    Batch& BatchFor(const UiTexturePtr& texture);
+    // How far back new geometry looks for a batch to join.
+    static constexpr std::size_t kLookBack = 8;
+
+    // The batch new triangles within `bounds` join.
+    std::size_t BatchFor(const UiTexturePtr& texture, const UiRect& bounds);
 
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
+    // Per batch while filling: its triangles and the screen area they cover.
+    std::vector<std::vector<std::uint32_t>> batchIndices_;
+    std::vector<UiRect> batchBounds_;
     std::vector<UiRect> clips_;
     glm::vec2 screenSize_{1.0f};
 };

@@ -57,6 +57,17 @@ TEST_F(SdlInputTest, MouseBecomesThePrimaryPointerInPixelsFromTheBottom) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(SdlInputTest, WheelTurnsAddUpForTheFrame) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.5f;
+    input_.Handle(wheel);
+    input_.Handle(wheel);
+    EXPECT_EQ(Input::scrollDelta(), glm::vec2(0, 3));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::scrollDelta(), glm::vec2(0));
+}
+
 // Fingers count one by one, the first leads, and the mouse SDL makes up from them is ignored.
 TEST_F(SdlInputTest, TouchesCountAndWinOverTheirSynthesisedMouse) {
     input_.Handle(Finger(SDL_FINGERDOWN, 0.25f, 0.5f));

@@ -61,7 +61,8 @@ TEST_F(TextComponentTest, DrawsItsGlyphsFromTheAtlasAndLaysOutOnlyOnChange) {
         Build();
     EXPECT_EQ(label_->layoutsMade(), 1u) << "a steady label keeps its layout";
     label_->color = {1, 0, 0, 1};
-    EXPECT_EQ(Build().vertices().front().color, glm::u8vec4(255, 0, 0, 255));
+    ASSERT_FALSE(Build().vertices().empty());
+    EXPECT_EQ(list_.vertices().front().color, glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(label_->layoutsMade(), 1u) << "colour is not layout";
     label_->text = "Replay";
     EXPECT_EQ(Build().vertices().size(), 6u * 4u);
@@ -85,6 +86,7 @@ TEST_F(TextComponentTest, ShadowOutlineAndOpacityDrawBehindAndFadeWithTheText) {
         EXPECT_EQ(Build().vertices().size(), 16u * c.copies) << static_cast<int>(c.effect);
     }
     // The effect comes first, so the text draws over it, in the effect's colour.
+    ASSERT_FALSE(list_.vertices().empty());
     EXPECT_EQ(list_.vertices().front().color, glm::u8vec4(0, 0, 0, 128));
     EXPECT_EQ(list_.vertices().back().color, glm::u8vec4(255));
 

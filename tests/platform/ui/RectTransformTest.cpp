@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "tests/platform/ui/UiTestScene.h"
 #include "tests/support/TestSupport.h"
@@ -19,98 +20,21 @@ struct RectCase {
 
 // A 200x100 box in the middle, a bar across the top, a stretched panel with margins and
 // a corner badge, on portrait, landscape and HiDPI screens.
+// clang-format off
 const RectCase kRectCases[] = {
-    {"portrait centre",
-     {1080, 1920},
-     0.5f,
-     {0.5f, 0.5f},
-     {0.5f, 0.5f},
-     {0.5f, 0.5f},
-     {0, 0},
-     {200, 100},
-     {{440, 910}, {640, 1010}}},
-    {"portrait corner",
-     {1080, 1920},
-     0.5f,
-     {0, 0},
-     {0, 0},
-     {0, 0},
-     {10, 20},
-     {100, 50},
-     {{10, 20}, {110, 70}}},
-    {"portrait top bar",
-     {1080, 1920},
-     0.5f,
-     {0, 1},
-     {1, 1},
-     {0.5f, 1},
-     {0, 0},
-     {0, 150},
-     {{0, 1770}, {1080, 1920}}},
-    {"portrait margins",
-     {1080, 1920},
-     0.5f,
-     {0, 0},
-     {1, 1},
-     {0.5f, 0.5f},
-     {-10, -10},
-     {-40, -60},
-     {{10, 20}, {1050, 1880}}},
-    {"landscape by height centre",
-     {1280, 720},
-     1.0f,
-     {0.5f, 0.5f},
-     {0.5f, 0.5f},
-     {0.5f, 0.5f},
-     {0, 0},
-     {200, 100},
-     {{602.5f, 341.25f}, {677.5f, 378.75f}}},
-    {"landscape by height top bar",
-     {1280, 720},
-     1.0f,
-     {0, 1},
-     {1, 1},
-     {0.5f, 1},
-     {0, 0},
-     {0, 150},
-     {{0, 663.75f}, {1280, 720}}},
-    {"landscape by width corner",
-     {1280, 720},
-     0.0f,
-     {1, 0},
-     {1, 0},
-     {1, 0},
-     {-27, 0},
-     {54, 54},
-     {{1184, 0}, {1248, 64}}},
-    {"landscape expanded top bar",
-     {1280, 720},
-     -1.0f,
-     {0, 1},
-     {1, 1},
-     {0.5f, 1},
-     {0, 0},
-     {0, 150},
-     {{0, 663.75f}, {1280, 720}}},
-    {"landscape shrunk corner",
-     {1280, 720},
-     -2.0f,
-     {1, 0},
-     {1, 0},
-     {1, 0},
-     {-27, 0},
-     {54, 54},
-     {{1184, 0}, {1248, 64}}},
-    {"hidpi portrait centre",
-     {2160, 3840},
-     0.5f,
-     {0.5f, 0.5f},
-     {0.5f, 0.5f},
-     {0.5f, 0.5f},
-     {0, 0},
-     {200, 100},
-     {{880, 1820}, {1280, 2020}}},
+    // name                          screen        match  anchorMin     anchorMax     pivot         position   sizeDelta   expected on screen
+    {"portrait centre",              {1080, 1920}, 0.5f,  {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},    {200, 100}, {{440, 910}, {640, 1010}}},
+    {"portrait corner",              {1080, 1920}, 0.5f,  {0, 0},       {0, 0},       {0, 0},       {10, 20},  {100, 50},  {{10, 20}, {110, 70}}},
+    {"portrait top bar",             {1080, 1920}, 0.5f,  {0, 1},       {1, 1},       {0.5f, 1},    {0, 0},    {0, 150},   {{0, 1770}, {1080, 1920}}},
+    {"portrait margins",             {1080, 1920}, 0.5f,  {0, 0},       {1, 1},       {0.5f, 0.5f}, {-10, -10},{-40, -60}, {{10, 20}, {1050, 1880}}},
+    {"landscape by height centre",   {1280, 720},  1.0f,  {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},    {200, 100}, {{602.5f, 341.25f}, {677.5f, 378.75f}}},
+    {"landscape by height top bar",  {1280, 720},  1.0f,  {0, 1},       {1, 1},       {0.5f, 1},    {0, 0},    {0, 150},   {{0, 663.75f}, {1280, 720}}},
+    {"landscape by width corner",    {1280, 720},  0.0f,  {1, 0},       {1, 0},       {1, 0},       {-27, 0},  {54, 54},   {{1184, 0}, {1248, 64}}},
+    {"landscape expanded top bar",   {1280, 720},  -1.0f, {0, 1},       {1, 1},       {0.5f, 1},    {0, 0},    {0, 150},   {{0, 663.75f}, {1280, 720}}},
+    {"landscape shrunk corner",      {1280, 720},  -2.0f, {1, 0},       {1, 0},       {1, 0},       {-27, 0},  {54, 54},   {{1184, 0}, {1248, 64}}},
+    {"hidpi portrait centre",        {2160, 3840}, 0.5f,  {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},    {200, 100}, {{880, 1820}, {1280, 2020}}},
 };
+// clang-format on
 
 void ExpectNear(const UiRect& actual, const UiRect& expected, const char* name) {
     EXPECT_NEAR(actual.min.x, expected.min.x, 0.01f) << name;
@@ -167,6 +91,30 @@ TEST(RectTransformTest, OffsetsNestingScaleAndSiblingOrder) {
     EXPECT_EQ(panel->gameObject().child(1)->name(), "half");
     second->SetAsLastSibling();
     EXPECT_EQ(panel->gameObject().child(1)->name(), "second");
+}
+
+TEST(CanvasTest, ConvertsBetweenTheWorldAndTheScreen) {
+    test::TestEngine engine;
+    Input::SetScreenSize(1080, 1920);
+    Canvas* canvas = test::MakeCanvas("canvas", 0);
+    glm::vec2 screen;
+    EXPECT_FALSE(canvas->WorldToScreen({0, 0, 5}, screen)) << "no camera";
+    GameObject* eye = GameObject::Create("camera");
+    eye->AddComponent<Camera>();
+    canvas->worldCamera = eye;
+    ASSERT_TRUE(canvas->WorldToScreen({0, 0, 5}, screen));
+    EXPECT_NEAR(screen.x, 540, 0.01f);
+    EXPECT_NEAR(screen.y, 960, 0.01f);
+    EXPECT_FALSE(canvas->WorldToScreen({0, 0, -5}, screen)) << "behind the camera";
+    // The scene's +x shows on the right; a point found from the screen goes back there.
+    ASSERT_TRUE(canvas->WorldToScreen({1, 2, 10}, screen));
+    EXPECT_GT(screen.x, 540);
+    EXPECT_GT(screen.y, 960);
+    const glm::vec3 back = canvas->ScreenToWorld(screen, 10);
+    EXPECT_NEAR(back.x, 1, 1e-3f);
+    EXPECT_NEAR(back.y, 2, 1e-3f);
+    EXPECT_NEAR(back.z, 10, 1e-3f);
+    EXPECT_EQ(canvas->ScreenToCanvas({540, 960}), glm::vec2(540, 960));
 }
 
 }  // namespace
