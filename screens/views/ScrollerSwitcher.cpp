@@ -1,16 +1,12 @@
 #include "screens/views/ScrollerSwitcher.h"
 
 #include "platform/ui/ScrollRect.h"
+#include "screens/core/ComponentOf.h"
 
 namespace cadence {
 
-ScrollRect* ScrollerSwitcher::View(const Handle<GameObject>& object) const {
-    GameObject* o = object.Get();
-    return o ? o->GetComponent<ScrollRect>() : nullptr;
-}
-
 ScrollRect* ScrollerSwitcher::active() const {
-    return View(childActive_ ? child : parent);
+    return ComponentOf<ScrollRect>(childActive_ ? child : parent);
 }
 
 void ScrollerSwitcher::OnInitializePotentialDrag(PointerEventData& event) {
@@ -26,8 +22,8 @@ void ScrollerSwitcher::OnEndDrag(PointerEventData& event) {
 }
 
 void ScrollerSwitcher::OnDrag(PointerEventData& event) {
-    ScrollRect* outer = View(parent);
-    ScrollRect* inner = View(child);
+    auto* outer = ComponentOf<ScrollRect>(parent);
+    auto* inner = ComponentOf<ScrollRect>(child);
     if (!outer || !inner) return;
     (childActive_ ? inner : outer)->OnDrag(event);
     if (event.delta.y < 0) {
@@ -49,7 +45,7 @@ void ScrollerSwitcher::HandOver(ScrollRect& from, ScrollRect& to, PointerEventDa
     from.OnEndDrag(event);
     from.StopMovement();
     if (pin) from.SetVerticalNormalizedPosition(*pin);
-    childActive_ = &to == View(child);
+    childActive_ = &to == ComponentOf<ScrollRect>(child);
     to.OnBeginDrag(event);
 }
 

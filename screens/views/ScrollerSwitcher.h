@@ -37,7 +37,6 @@ protected:
     void OnDisable() override;
 
 private:
-    ScrollRect* View(const Handle<GameObject>& object) const;
     // Ends the drag on `from` (stopped, and pinned at `pin` if given) and begins it on `to`.
     void HandOver(ScrollRect& from, ScrollRect& to, PointerEventData& event,
                   std::optional<float> pin = std::nullopt);

@@ -1,12 +1,22 @@
 #include "screens/views/TextScroller.h"
 
+#include "platform/text/Text.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/core/ComponentOf.h"
 
 namespace cadence {
 
-RectTransform* TextScroller::Text() const {
-    GameObject* o = graphic.Get();
-    return o ? o->GetComponent<RectTransform>() : nullptr;
+float TextScroller::TextWidth(const RectTransform& text) {
+    // A label knows how wide its words are; any other widget is as wide as its rectangle.
+    const auto* label = text.gameObject().GetComponent<Text>();
+    if (!label) return text.size().x;
+    // Measured again only when the words or their size change: shaping every frame costs.
+    if (label->text != measuredText_ || label->fontSize != measuredSize_) {
+        measuredText_ = label->text;
+        measuredSize_ = label->fontSize;
+        measuredWidth_ = label->preferredWidth();
+    }
+    return measuredWidth_;
 }
 
 void TextScroller::OnEnable() {
@@ -18,7 +28,7 @@ void TextScroller::OnDisable() {
 }
 
 void TextScroller::Start() {
-    RectTransform* text = Text();
+    RectTransform* text = ComponentOf<RectTransform>(graphic);
     if (!text) return;
     // A pooled life starts where the first one did, not where the last one stopped.
     if (!started_) {
@@ -35,7 +45,7 @@ void TextScroller::Start() {
 
 void TextScroller::CheckSize(RectTransform& text) {
     const RectTransform* frame = gameObject().GetComponent<RectTransform>();
-    const float width = text.size().x;
+    const float width = TextWidth(text);
     const float frameWidth = frame ? frame->size().x : 0.0f;
     checkedWidth_ = width;
     if (width < frameWidth) {
@@ -48,10 +58,10 @@ void TextScroller::CheckSize(RectTransform& text) {
 }
 
 void TextScroller::Update(float /*dt*/) {
-    RectTransform* text = Text();
+    RectTransform* text = ComponentOf<RectTransform>(graphic);
     if (!started_ || !text) return;
     // The text changed: measure again.
-    if (text->size().x != checkedWidth_) CheckSize(*text);
+    if (TextWidth(*text) != checkedWidth_) CheckSize(*text);
     if (!moving_) return;
     // Per frame, as the layouts were tuned; not scaled by time.
     text->anchoredPosition.x += direction_ * speed;

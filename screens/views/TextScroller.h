@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -33,10 +34,13 @@ protected:
     void OnDisable() override;
 
 private:
-    RectTransform* Text() const;
+    float TextWidth(const RectTransform& text);
     void CheckSize(RectTransform& text);
     PooledReferences::Each References();
 
+    std::string measuredText_;
+    float measuredSize_ = 0;
+    float measuredWidth_ = 0;
     glm::vec2 startPosition_{0.0f};
     int startIndex_ = -1;
     float checkedWidth_ = -1;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/core/ComponentOf.h"
 
 namespace cadence {
 
@@ -15,8 +16,7 @@ void UGUISizeAutoChange::OnDisable() {
 }
 
 void UGUISizeAutoChange::LateUpdate(float /*dt*/) {
-    const GameObject* t = target.Get();
-    const RectTransform* followed = t ? t->GetComponent<RectTransform>() : nullptr;
+    const auto* followed = ComponentOf<RectTransform>(target);
     auto* own = gameObject().GetComponent<RectTransform>();
     if (!followed || !own) return;
     const glm::vec2 size = followed->size();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
@@ -13,6 +16,7 @@
 #include "screens/ScreenComponents.h"
 #include "screens/core/EventTriggerListener.h"
 #include "screens/core/UIEventTriggerListener.h"
+#include "screens/views/ComMarquee.h"
 #include "screens/views/ContentSizeFilterEx.h"
 #include "screens/views/ScrollerSwitcher.h"
 #include "screens/views/TextClamMove.h"
@@ -167,6 +171,34 @@ TEST_F(WidgetBehaviourTest, TextClamMoveStaysWhileNarrowAndScrollsOnceWider) {
     engine.Frames(5);
     EXPECT_FALSE(mover->isMoving());
     EXPECT_EQ(text->anchoredPosition, glm::vec2(3, 0));
+}
+
+// With a label the words decide, not the label's rectangle.
+TEST(TextScrollerLabelTest, ALabelScrollsOnceItsWordsOutgrowTheFrame) {
+    const char* content = std::getenv("CADENCE_CONTENT_DIR");
+    ASSERT_NE(content, nullptr) << "CADENCE_CONTENT_DIR is not set";
+    test::TestEngine engine{std::filesystem::path(content)};
+    Input::SetScreenSize(1080, 1920);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    auto* frame = GameObject::Create("Frame", canvas)->AddComponent<RectTransform>();
+    frame->sizeDelta = {200, 40};
+    GameObject* labelObject = GameObject::Create("Label", &frame->gameObject());
+    auto* rect = labelObject->AddComponent<RectTransform>();
+    rect->sizeDelta = {200, 40};
+    auto* label = labelObject->AddComponent<Text>();
+    label->text = "Short";
+    auto* marquee = frame->gameObject().AddComponent<ComMarquee>();
+    marquee->graphic = labelObject;
+    engine.Frames(10);
+    EXPECT_FALSE(marquee->isMoving());
+    EXPECT_EQ(rect->anchoredPosition.x, 0);
+    label->text = "A song title far too long to fit in its little frame";
+    engine.Frames(10);
+    EXPECT_GT(label->preferredWidth(), 200);
+    EXPECT_TRUE(marquee->isMoving());
+    EXPECT_LT(rect->anchoredPosition.x, 0);
 }
 
 TEST_F(WidgetBehaviourTest, TouchFadeFadesItsHintInAfterADelayEachTimeItIsShown) {
