@@ -103,6 +103,8 @@ void UIGameMain::Show() {
 }
 
 void UIGameMain::Hide() {
+    // Hidden as the engine closes: its routines and its pool go with it.
+    if (!RoutineRunner::HasCurrent() || !ObjectPool::HasCurrent()) return;
     RoutineRunner::Current().Stop(progressRoutine_);
     RoutineRunner::Current().Stop(lastTipRoutine_);
     // Popups live inside the HUD: parked with it mid-flight, they would show up frozen in

@@ -16,6 +16,8 @@
 namespace cadence {
 namespace {
 
+constexpr const char* kMask = "UIMask";  // the input blocker while a video is asked for
+
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -70,7 +72,9 @@ void UIGameRevive::StartCountdown() {
 }
 
 void UIGameRevive::StopCountdown() {
-    if (countdownHandle) RoutineRunner::Current().Stop(countdownHandle);
+    // Hidden as the engine closes, the routine goes with the engine.
+    if (countdownHandle && RoutineRunner::HasCurrent())
+        RoutineRunner::Current().Stop(countdownHandle);
     countdownHandle = {};
 }
 
@@ -98,13 +102,20 @@ void UIGameRevive::ReviveWithTicket() {
     OnAdRewarded(true, AdType::revive);
 }
 
+void UIGameRevive::HideMask() {
+    UIMgr& screens = *UIMgr::Instance();
+    if (screens.GetUI(kMask)) screens.Hide(kMask);
+}
+
 void UIGameRevive::AdClick() {
     StopCountdown();
-    UIMgr::Instance()->Show("UIMask", ECanvas::ECanvasMain, -1);
+    UIMgr::Instance()->Show(kMask, ECanvas::ECanvasMain, -1);
     const std::string songName = RoundEvents::SongName(DataManager::mCurrentSong);
     RoundEvents::Track(EventName::click_revive, {{"song_name", songName}});
     if (!DataManager::mCurrentSong) {
         GameDebug::LogError("mCurrentSong Is Null");
+        // No video comes: the blocker would cover the decline button for good.
+        HideMask();
         return;
     }
     RoundEvents::Track(EventName::ad_reward_click, {{"type", static_cast<int>(AdType::revive)}});
@@ -114,13 +125,12 @@ void UIGameRevive::AdClick() {
 void UIGameRevive::OnAdRewarded(bool rewarded, AdType /*type*/) {
     // The blocker shown for the video has done its work either way; left up, it would
     // swallow every tap for the rest of the round.
-    UIMgr& screens = *UIMgr::Instance();
-    if (screens.GetUI("UIMask")) screens.Hide("UIMask");
+    HideMask();
     if (!rewarded) {
         StartCountdown();
         return;
     }
-    screens.Hide<UIGameRevive>();
+    UIMgr::Instance()->Hide<UIGameRevive>();
     GameMgr::Instance()->GameRevive();
 }
 

@@ -43,6 +43,7 @@ private:
     Routine Countdown();
     void Decline();
     void ReviveWithTicket();
+    void HideMask();
 
     static inline UIGameRevive* instance_ = nullptr;
 };

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/DataManager.h"
 #include "data/LanguagesManager.h"
+#include "data/SongData.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/HeadlessRound.h"
@@ -367,6 +369,26 @@ TEST_F(RoundScreensTest, ARefusedVideoResumesTheCountdownWhereItStopped) {
     world_.Frames(60);
     EXPECT_EQ(TextOn(Widget<UIGameRevive>("倒计时")), "2");
     world_.Frames(100);
+    EXPECT_EQ(game().mEGameState, EGameState::eGameOver);
+}
+
+TEST_F(RoundScreensTest, WithoutASongTheVideoIsNotAskedForAndDeclineStillWorks) {
+    adsRegistration_.emplace(ads_);
+    DataManager::SetRewardCount(0);
+    ASSERT_NO_FATAL_FAILURE(EnterRound(DeathChart()));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(DieAndWaitForTheOffer());
+    SongData* song = std::exchange(DataManager::mCurrentSong, nullptr);
+    test::LogCapture log;
+    Press(Widget<UIGameRevive>("广告按钮"));
+    DataManager::mCurrentSong = song;
+    EXPECT_TRUE(log.Contains("mCurrentSong Is Null"));
+    EXPECT_EQ(ads_.videos, 0);
+    EXPECT_FALSE(Shown<UIMask>());  // nothing may cover the way out
+    world_.Frames(120);
+    EXPECT_EQ(TextOn(Widget<UIGameRevive>("倒计时")), "5");  // the countdown stays stopped
+    Press(Widget<UIGameRevive>("谢谢按钮"));
+    EXPECT_FALSE(Shown<UIGameRevive>());
     EXPECT_EQ(game().mEGameState, EGameState::eGameOver);
 }
 
