@@ -9,10 +9,13 @@
 #include "SceneStart.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "screens/ScreenComponents.h"
 
 namespace cadence {
 
 void RegisterStartupComponents() {
+    // The start scene holds the screen manager.
+    RegisterScreenComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");
     ComponentRegistry::Register<FPS>("FPS");

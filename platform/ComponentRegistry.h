@@ -129,8 +129,10 @@ public:
     class Builder {
     public:
         explicit Builder(ComponentType& type) : type_(type) {}
-        template <class V>
-        Builder& Field(const std::string& name, V T::*member) {
+        // `member` may belong to a base of T (fields shared by a family of widgets).
+        template <class V, class Owner>
+        requires std::is_base_of_v<Owner, T> Builder& Field(const std::string& name,
+                                                            V Owner::*member) {
             type_.fields[name] = [member](Component& c, const nlohmann::json& j,
                                           const std::string& at, ReferenceResolver& refs) {
                 FieldReader<V>::Read(j, static_cast<T&>(c).*member, at, refs);

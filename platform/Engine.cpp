@@ -54,6 +54,7 @@ void Engine::RunFrame(float unscaledDt) {
     audio_.Pull(unscaledDt);
     Input::BeginFrame();
     RunStage(FrameStage::Input, dt);
+    events_.Process();
     resources_.Tick();
     if (networkPacing_) http_.Wait(unscaledDt);
     http_.Update();

@@ -25,6 +25,8 @@
 #include "platform/Triggers.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiAtlases.h"
 
 namespace cadence {
 
@@ -62,6 +64,8 @@ public:
     Tweens& tweens() { return tweens_; }
     TriggerSystem& triggers() { return triggers_; }
     World& world() { return world_; }
+    EventSystem& events() { return events_; }
+    UiAtlases& atlases() { return atlases_; }
     SceneLoader& scenes() { return scenes_; }
     ObjectPool& pool() { return pool_; }
     Audio& audio() { return audio_; }
@@ -103,6 +107,9 @@ private:
     MessageBus bus_;
     Tweens tweens_;
     TriggerSystem triggers_;
+    // Before the world: canvases unregister from it as the world's objects go.
+    EventSystem events_;
+    UiAtlases atlases_;
     World world_;
     SceneLoader scenes_;
     ObjectPool pool_;

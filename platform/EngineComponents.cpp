@@ -11,6 +11,7 @@
 #include "platform/SkyColors.h"
 #include "platform/StretchBetween.h"
 #include "platform/Triggers.h"
+#include "platform/ui/UiComponents.h"
 
 namespace cadence {
 namespace {
@@ -73,6 +74,7 @@ void RegisterEngineComponents() {
         .Field("volume", &AudioSource::volume)
         .Field("mute", &AudioSource::mute)
         .Field("playOnAwake", &AudioSource::playOnAwake);
+    RegisterUiComponents();
 }
 
 }  // namespace cadence

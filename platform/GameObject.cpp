@@ -138,6 +138,38 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     return true;
 }
 
+namespace {
+
+template <class Siblings>
+auto FindSibling(Siblings& siblings, const GameObject* object) {
+    return std::find_if(siblings.begin(), siblings.end(),
+                        [object](const auto& s) { return s.get() == object; });
+}
+
+}  // namespace
+
+std::size_t GameObject::siblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    return static_cast<std::size_t>(FindSibling(siblings, this) - siblings.begin());
+}
+
+bool GameObject::SetSiblingIndex(std::size_t index) {
+    if (parent_ && parent_->walking_ > 0) {
+        Log::Error("SetSiblingIndex: " + Path() +
+                   " cannot move while its parent's children are being walked");
+        return false;
+    }
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    const auto from = FindSibling(siblings, this);
+    const auto to =
+        siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else if (to < from)
+        std::rotate(to, from, from + 1);
+    return true;
+}
+
 std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const auto& c) { return c.get() == child; });

@@ -56,6 +56,11 @@ public:
     // never walked by hooks, so leaving or joining it is not refused for that.
     bool SetParent(GameObject* newParent, bool worldPositionStays = false);
     std::size_t childCount() const { return children_.size(); }
+    // Position among the parent's children (or the scene's top-level objects); later ones
+    // draw over earlier ones in the UI. Moving is refused, with an error, while the parent
+    // walks its children; an index past the end means the last place.
+    std::size_t siblingIndex() const;
+    bool SetSiblingIndex(std::size_t index);
     GameObject* child(std::size_t i) const { return children_[i].get(); }
     // Child by slash path relative to this object ("model/Box/GameOver").
     GameObject* FindChild(std::string_view path) const;

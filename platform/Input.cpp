@@ -36,6 +36,9 @@ PointerLayer Input::pointerOwner() {
 glm::vec2 Input::pointerPosition() {
     return Current().position_;
 }
+glm::vec2 Input::scrollDelta() {
+    return Current().scroll_;
+}
 float Input::steerAxis() {
     return Current().steer_;
 }
@@ -58,6 +61,7 @@ void Input::BeginFrame() {
     if (!in.held_) in.owner_ = PointerLayer::World;
     in.down_ = false;
     in.up_ = false;
+    in.scroll_ = glm::vec2(0.0f);
 }
 
 void Input::SetScreenSize(int width, int height) {
@@ -82,9 +86,14 @@ void Input::SetSteerAxis(float axis) {
     Current().steer_ = std::clamp(axis, -1.0f, 1.0f);
 }
 
+void Input::AddScroll(glm::vec2 delta) {
+    Current().scroll_ += delta;
+}
+
 void Input::Reset() {
     Input& in = Current();
     in.position_ = glm::vec2(0.0f);
+    in.scroll_ = glm::vec2(0.0f);
     in.steer_ = 0;
     in.touches_ = 0;
     in.width_ = 1080;

@@ -30,6 +30,8 @@ public:
     static void TakePointer(PointerLayer layer);
     static PointerLayer pointerOwner();
     static glm::vec2 pointerPosition();
+    // Mouse wheel movement of this frame (x right, y away from the player).
+    static glm::vec2 scrollDelta();
     // Keyboard steering: -1 (left) .. 1 (right) while a steering key is held, else 0.
     static float steerAxis();
     static int screenWidth();
@@ -45,6 +47,7 @@ public:
     static void SetTouchCount(int count);
     static void SetPointer(glm::vec2 position, bool held);
     static void SetSteerAxis(float axis);
+    static void AddScroll(glm::vec2 delta);
     // Back to no touches and a 1080x1920 portrait screen.
     static void Reset();
 
@@ -53,6 +56,7 @@ private:
     Input() = default;
 
     glm::vec2 position_{0.0f};
+    glm::vec2 scroll_{0.0f};
     float steer_ = 0;
     int touches_ = 0;
     int width_ = 1080;

@@ -14,6 +14,7 @@
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/gl/Shaders.h"
+#include "platform/ui/CanvasRenderer.h"
 
 namespace cadence {
 namespace {
@@ -248,7 +249,8 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        return {};
+        const int ui = DrawUi(width, height);
+        return {ui, ui, 0, 0};
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const auto gatherStart = std::chrono::steady_clock::now();
@@ -316,7 +318,13 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
 
     DrawGlow(width, height);
     glBindVertexArray(0);
-    return {drawCalls_, static_cast<int>(list_.instanceCount()), gathered};
+    const int ui = DrawUi(width, height);
+    return {drawCalls_ + ui, ui, static_cast<int>(list_.instanceCount()), gathered};
+}
+
+int GlRenderer::DrawUi(int width, int height) {
+    CanvasRenderer::Build(uiList_);
+    return uiPass_.Draw(uiList_, width, height);
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(int width, int height) const {

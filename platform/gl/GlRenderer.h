@@ -7,12 +7,15 @@
 #include "platform/RenderList.h"
 #include "platform/Renderer.h"
 #include "platform/gl/GlProgram.h"
+#include "platform/gl/GlUiPass.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace cadence {
 
 // The renderer over OpenGL 3.3 core (GLES 3.0 by the shader header alone). Each frame: the
 // sky, every mesh batch as one instanced draw (opaque, then the soft shadows, then the
-// transparent ones), then a blurred glow of what is emissive laid over the scene. The number
+// transparent ones), then a blurred glow of what is emissive laid over the scene, then the
+// UI canvases in a pass of their own (a draw call per batch of the UI list). The number
 // of draws depends on the kinds of mesh in view, never on how many objects there are.
 // Needs a current GL context for its whole life.
 class GlRenderer : public Renderer {
@@ -27,6 +30,7 @@ public:
 
     // The CPU half of a frame alone (gathering the list), for measurements.
     const RenderList& list() const { return list_; }
+    const UiDrawList& uiList() const { return uiList_; }
 
 private:
     struct GpuMesh {
@@ -54,6 +58,7 @@ private:
     void DrawShadows();
     void DrawGlow(int width, int height);
     void ReleaseTargets();
+    int DrawUi(int width, int height);
 
     GlProgram meshProgram_;
     GlProgram skyProgram_;
@@ -67,6 +72,8 @@ private:
     GLuint blurFramebuffers_[2] = {0, 0};
     GLuint blurTextures_[2] = {0, 0};
     RenderList list_;
+    GlUiPass uiPass_;
+    UiDrawList uiList_;
     int drawCalls_ = 0;
 };
 

@@ -167,4 +167,33 @@ void main() {
 }
 )";
 
+// The UI: screen-pixel triangles with straight-alpha colours, from an RGBA page or from an
+// alpha-only glyph atlas (coverage in the red channel) drawn in the vertex colour.
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uAlphaOnly;
+out vec4 outColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    if (uAlphaOnly) texel = vec4(1.0, 1.0, 1.0, texel.r);
+    outColor = texel * vColor;
+}
+)";
+
 }  // namespace cadence::shaders

@@ -37,6 +37,9 @@ void SdlInput::Handle(const SDL_Event& event) {
             Pointer(static_cast<float>(event.motion.x) * sx,
                     static_cast<float>(event.motion.y) * sy, mouseHeld_);
             return;
+        case SDL_MOUSEWHEEL:
+            Input::AddScroll({event.wheel.preciseX, event.wheel.preciseY});
+            return;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

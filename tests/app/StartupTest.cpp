@@ -14,6 +14,9 @@
 #include "platform/AppInfo.h"
 #include "platform/Files.h"
 #include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "screens/core/UIMgr.h"
 #include "tests/support/TestServers.h"
 #include "tests/support/TestSupport.h"
 
@@ -77,6 +80,12 @@ TEST_F(StartupTest, ReturningPlayerWithoutNetworkReachesTheMenusWithTheFirstSong
     EXPECT_EQ(DataManager::CurrentPlaySongID, first->SongId);
     EXPECT_NE(ResourcesManager::Instance()->GetAudio(first->MP3), nullptr);  // streaming folder
     EXPECT_FALSE(DataManager::FirstOpenGameTime().empty());
+    // The start scene's screen manager, with its scaled canvases, outlives the scene.
+    ASSERT_TRUE(UIMgr::HasInstance());
+    const UIMgr& screens = *UIMgr::Instance();
+    EXPECT_EQ(&screens.gameObject().scene(), &engine->world().persistentScene());
+    for (const ECanvas layer : {ECanvas::ECanvasMain, ECanvas::ECanvasMiddle, ECanvas::ECanvasTop})
+        EXPECT_NE(screens.GetCanvas(layer)->gameObject().GetComponent<CanvasScaler>(), nullptr);
 }
 
 TEST_F(StartupTest, LastSongThatCannotLoadFallsBackToTheFirst) {
