@@ -12,6 +12,7 @@
 #include "WindowCommand.h"
 #include "content/ResourcesManager.h"
 #include "gameplay/GameplayComponents.h"
+#include "screens/localization/LocalizationComponents.h"
 #include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
 #include "services/AnalyticsServices.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     cadence::RegisterGameplayComponents();
+    cadence::RegisterLocalizationComponents();
     cadence::RegisterStartupComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();

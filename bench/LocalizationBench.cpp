@@ -1,5 +1,5 @@
 // Cost of the language table at start-up and on a language change: loading the shipped
-// table in English (plain texts) and in Arabic (every text shaped), and the shaping alone.
+// table in English and in Arabic. (Shaping is the text renderer's, measured in TextBench.)
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -7,15 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "content/Encryption.h"
 #include "data/Const.h"
 #include "data/GameUtility.h"
 #include "data/LanguagesManager.h"
-#include "data/TableParser.h"
 #include "platform/Engine.h"
-#include "platform/TextShaping.h"
 
 namespace cadence {
 namespace {
@@ -66,18 +63,6 @@ void BM_LoadLanguage(benchmark::State& state, const char* language) {
 }
 BENCHMARK_CAPTURE(BM_LoadLanguage, English, "English")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LoadLanguage, Arabic, "Arabic")->Unit(benchmark::kMicrosecond);
-
-void BM_ShapeArabicColumn(benchmark::State& state) {
-    const auto grid = TableParser::ParseTableValue(ShippedLanguages());
-    std::vector<std::string> texts;
-    for (std::size_t row = 1; grid && row < grid->rows(); ++row)
-        if (!grid->At(2, row).empty()) texts.push_back(grid->At(2, row));
-    for (auto _ : state)
-        for (const std::string& text : texts)
-            benchmark::DoNotOptimize(TextShaping::ShapeForDisplay(text));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
-}
-BENCHMARK(BM_ShapeArabicColumn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace cadence

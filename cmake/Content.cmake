@@ -8,6 +8,25 @@ add_custom_target(cadence_pack ${CADENCE_CONTENT_ALL}
   COMMENT "Packing resources into ${CADENCE_CONTENT_DIR}"
   VERBATIM)
 
+# The fonts text is drawn with, taken as the system ships them (Debian's fonts-noto-core and
+# fonts-noto-cjk) and packed under Resources/Fonts/, so the game reads no system font folder.
+set(cadence_font_outputs)
+foreach(font NotoSans-Regular.ttf NotoSansArabic-Regular.ttf NotoSansThai-Regular.ttf
+             NotoSansCJK-Regular.ttc)
+  string(MAKE_C_IDENTIFIER ${font} font_var)
+  find_file(CADENCE_FONT_${font_var} ${font} REQUIRED
+            PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto opentype/noto NO_DEFAULT_PATH)
+  set(out ${CADENCE_CONTENT_DIR}/Resources/Fonts/${font})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CADENCE_FONT_${font_var}} ${out}
+    DEPENDS ${CADENCE_FONT_${font_var}}
+    COMMENT "Packing the font ${font}"
+    VERBATIM)
+  list(APPEND cadence_font_outputs ${out})
+endforeach()
+add_custom_target(cadence_fonts DEPENDS ${cadence_font_outputs})
+add_dependencies(cadence_pack cadence_fonts)
+
 # What the content server serves besides song audio: the review-state file (naming this
 # version) and the advertisement-revenue thresholds, whose default copy also ships in
 # Resources/LocalData.

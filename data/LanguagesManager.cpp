@@ -8,7 +8,6 @@
 #include "data/TableParser.h"
 #include "platform/GameDebug.h"
 #include "platform/Log.h"
-#include "platform/TextShaping.h"
 
 namespace cadence {
 namespace {
@@ -72,14 +71,13 @@ void LanguagesManager::ReadTable(std::string_view tableName, std::string_view la
     if (found == supportedList.end()) return;
     const std::size_t textColumn =
         languageColumns[static_cast<std::size_t>(found - supportedList.begin())];
-    const bool arabic = language == "Arabic";
 
     for (std::size_t row = 1; row < grid->rows(); ++row) {
         const std::string& key = grid->At(keyColumn, row);
         if (key.empty()) continue;
         std::string text = grid->At(textColumn, row);
+        // Kept in reading order: the text renderer shapes and orders right-to-left text.
         ReplaceAll(text, "\\n", "\n");
-        if (arabic) text = TextShaping::ShapeForDisplay(text);
         // Keys are unique in a sound table; a repeat must not replace the first text.
         if (!localizedText->emplace(key, std::move(text)).second)
             Log::Error(std::string(tableName) + ": key \"" + key +

@@ -25,6 +25,7 @@
 #include "platform/Triggers.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
+#include "platform/text/TextLayouter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiAtlases.h"
 
@@ -66,6 +67,7 @@ public:
     World& world() { return world_; }
     EventSystem& events() { return events_; }
     UiAtlases& atlases() { return atlases_; }
+    TextLayouter& text() { return text_; }
     SceneLoader& scenes() { return scenes_; }
     ObjectPool& pool() { return pool_; }
     Audio& audio() { return audio_; }
@@ -110,6 +112,7 @@ private:
     // Before the world: canvases unregister from it as the world's objects go.
     EventSystem events_;
     UiAtlases atlases_;
+    TextLayouter text_{resources_};
     World world_;
     SceneLoader scenes_;
     ObjectPool pool_;

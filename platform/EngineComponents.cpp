@@ -11,6 +11,7 @@
 #include "platform/SkyColors.h"
 #include "platform/StretchBetween.h"
 #include "platform/Triggers.h"
+#include "platform/text/TextComponents.h"
 #include "platform/ui/UiComponents.h"
 
 namespace cadence {
@@ -75,6 +76,7 @@ void RegisterEngineComponents() {
         .Field("mute", &AudioSource::mute)
         .Field("playOnAwake", &AudioSource::playOnAwake);
     RegisterUiComponents();
+    RegisterTextComponents();
 }
 
 }  // namespace cadence

@@ -11,7 +11,6 @@
 #include "data/UILocalization.h"
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
-#include "platform/TextShaping.h"
 #include "tests/data/SealedTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -111,7 +110,7 @@ TEST_F(LocalizationTest, AMissingTableLeavesKeysAsTheirOwnText) {
     EXPECT_EQ(languages_.Name("not_enough_coins"), "not enough coins");
 }
 
-TEST_F(LocalizationTest, ArabicIsShapedAndMayWriteItsPlaceholdersInArabicDigits) {
+TEST_F(LocalizationTest, ArabicStaysInReadingOrderAndMayWriteItsPlaceholdersInArabicDigits) {
     DataManager::SetLanguage("Arabic");
     LanguagesManager::Instance().Initialize("Languages", "");  // the stored choice
     const std::string score = UILocalization::Name("best_score", 120);
@@ -121,9 +120,9 @@ TEST_F(LocalizationTest, ArabicIsShapedAndMayWriteItsPlaceholdersInArabicDigits)
     EXPECT_NE(coins.find("10"), std::string::npos) << coins;
     EXPECT_NE(coins.find('3'), std::string::npos) << coins;
     EXPECT_EQ(coins.find('{'), std::string::npos) << coins;
-    // Each line is laid out on its own, in reading order of the lines.
-    EXPECT_EQ(UILocalization::Name("two_lines"),
-              TextShaping::ShapeForDisplay("سطر") + "\n" + TextShaping::ShapeForDisplay("سلام"));
+    // Letters stay in logical order and unjoined: shaping is the text renderer's work, and a
+    // second shaping of presentation forms would garble them.
+    EXPECT_EQ(UILocalization::Name("two_lines"), "سطر\nسلام");
 
     // Arabic digits are only read as placeholders while Arabic is the language.
     DataManager::SetLanguage("English");
