@@ -1,16 +1,20 @@
 #pragma once
 
+#include "platform/CurrentImplementation.h"
 #include "services/AdType.h"
 
 namespace cadence {
 
 class IAdRewarded;
 
-// What the game asks of the advertisement orchestration. Until a manager is installed the
+// What the game asks of the advertisement orchestration. While no manager is registered the
 // calls answer as with no manager in the scene: a rewarded request is granted at once, and
 // interstitial and banner requests do nothing.
 class IAdsManager {
 public:
+    // A manager holds one for as long as it serves advertisements.
+    using Registration = CurrentImplementation<IAdsManager>;
+
     virtual ~IAdsManager() = default;
 
     // Shows a rewarded video for `type`; `source` hears the outcome once.
@@ -24,9 +28,8 @@ public:
         Current().ShowRewardAds(type, source);
     }
 
-    static IAdsManager& Current();
-    // Installs the manager (null: back to none). The caller keeps ownership.
-    static void SetCurrent(IAdsManager* manager);
+    // The manager registered last and still alive, else the answers of no manager.
+    static IAdsManager& Current() { return Registration::Current(); }
 };
 
 }  // namespace cadence

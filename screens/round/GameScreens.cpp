@@ -27,14 +27,6 @@ UIGameMain* Hud() {
 
 }  // namespace
 
-GameScreens::GameScreens() {
-    IGameScreens::SetCurrent(this);
-}
-
-GameScreens::~GameScreens() {
-    if (&IGameScreens::Current() == this) IGameScreens::SetCurrent(nullptr);
-}
-
 void GameScreens::HideMain() {
     if (Screens().GetUI(kSongList)) Screens().Hide(kSongList);
 }

@@ -5,15 +5,10 @@
 namespace cadence {
 
 // The screens of a round as the player sees them, opened through the screen manager:
-// loading, pre-game, HUD, revive, resume overlay, pause and result. Installed as the current
-// screens while it lives.
+// loading, pre-game, HUD, revive, resume overlay, pause and result. They are the current
+// screens while they live.
 class GameScreens : public IGameScreens {
 public:
-    GameScreens();
-    ~GameScreens() override;
-    GameScreens(const GameScreens&) = delete;
-    GameScreens& operator=(const GameScreens&) = delete;
-
     void HideMain() override;
     void ShowLoading() override;
     void SetLoadingProgress(float progress, std::function<void()> done) override;
@@ -28,6 +23,9 @@ public:
     void ShowCountDown(std::function<void()> overAction) override;
     void ShowPause() override;
     void ShowResult(bool isEnter) override;
+
+private:
+    Registration registration_{*this};
 };
 
 }  // namespace cadence

@@ -11,6 +11,7 @@
 #include "data/LanguagesManager.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
+#include "gameplay/round/HeadlessRound.h"
 #include "gameplay/round/IGameMusic.h"
 #include "platform/Analytics.h"
 #include "platform/Input.h"
@@ -44,7 +45,9 @@ namespace {
 using test::Note;
 
 // The silent player, noting whether the song plays.
-struct Music : IGameMusic {};
+struct Music : IGameMusic {
+    Registration registration{*this};
+};
 
 // The mediation's answers as the test wants them: every rewarded video refused, and the
 // requests noted.
@@ -68,16 +71,13 @@ protected:
         RegisterScreenComponents();
         RegisterLocalizationComponents();
         RegisterRoundScreenComponents();
-        IGameMusic::SetCurrent(&music_);
         Analytics::SetSink(&events_);
         LanguagesManager::Instance().InitLanguage();
         world_.engine().AddStageHook(FrameStage::Input, [this](float) { FeedPointer(); });
     }
     ~RoundScreensTest() override {
         screens_.reset();
-        IAdsManager::SetCurrent(nullptr);
         Analytics::SetSink(nullptr);
-        IGameMusic::SetCurrent(nullptr);
     }
 
     // Builds the level, then lets the real screens take over from the pre-game screen on.
@@ -162,6 +162,7 @@ protected:
 
     Music music_;
     RefusingAds ads_;
+    std::optional<IAdsManager::Registration> adsRegistration_;  // for the tests that refuse
     AnalyticsRecorder events_;
     test::GameplayWorld world_;
     std::unique_ptr<GameScreens> screens_;
@@ -321,7 +322,7 @@ TEST_F(RoundScreensTest, ReviveCountdownRunningOutEndsTheRound) {
 }
 
 TEST_F(RoundScreensTest, TicketReviveSpendsOneTicketAndResumesOnTheTap) {
-    IAdsManager::SetCurrent(&ads_);
+    adsRegistration_.emplace(ads_);
     DataManager::SetRewardCount(0.5f);  // any ticket count above 0 offers the ticket
     ASSERT_NO_FATAL_FAILURE(EnterRound(DeathChart()));
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -344,7 +345,7 @@ TEST_F(RoundScreensTest, TicketReviveSpendsOneTicketAndResumesOnTheTap) {
 }
 
 TEST_F(RoundScreensTest, ARefusedVideoResumesTheCountdownWhereItStopped) {
-    IAdsManager::SetCurrent(&ads_);
+    adsRegistration_.emplace(ads_);
     DataManager::SetRewardCount(0);
     ASSERT_NO_FATAL_FAILURE(EnterRound(DeathChart()));
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -436,16 +437,17 @@ TEST_F(RoundScreensTest, HudAndPauseDrawAtLandscapeAndPortraitSizes) {
     }
 }
 
-TEST(RoundWithoutScreensTest, NothingScoresAndNoScreenOpens) {
+// A headless round as bot runs play it, with the round driver and no screens: each judgement
+// is scored once, by the driver, and no screen is made.
+TEST(HeadlessRoundTest, ScoresOnceAndOpensNoScreen) {
     test::GameplayWorld world;
     ASSERT_TRUE(world.BuildLevel(
         1, std::vector<Note>{
                {256, 1000, 0, 2}, {256, 1500, 0, 2}, {256, 2000, 0, 2}, {256, 9000, 0, 2}}));
-    IGameScreens::SetCurrent(nullptr);
+    const auto round = HeadlessRound::Attach(world.engine(), HeadlessRound::ReviveChoice::Decline);
     world.Start();
-    ASSERT_TRUE(world.RunUntil([] { return RoadMgr::Instance()->GameTime > 2.5f; }));
-    EXPECT_EQ(GameMgr::Instance()->HitNum, 0);
-    EXPECT_EQ(GameMgr::Instance()->Score, 0);
+    ASSERT_TRUE(world.RunUntil([] { return GameMgr::Instance()->HitNum == 3; }));
+    EXPECT_EQ(GameMgr::Instance()->Score, 5 + 15 + 30);
     EXPECT_FALSE(UIMgr::HasInstance());
 }
 
