@@ -1,5 +1,6 @@
 #include "ManagedSongResources.h"
 
+#include "content/GameUtility.h"
 #include "content/ResourcesManager.h"
 #include "platform/Audio.h"
 
@@ -31,6 +32,10 @@ AudioClipPtr ManagedSongResources::GetAudio(std::string_view name) const {
     AudioClipPtr clip = Audio::Current().Decode(std::string(name), file->bytes);
     if (clip) clips_.emplace(std::string(name), clip);
     return clip;
+}
+
+bool ManagedSongResources::IsInternetReachable() const {
+    return GameUtility::NetAvailable();
 }
 
 }  // namespace cadence

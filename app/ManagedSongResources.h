@@ -14,18 +14,15 @@ namespace cadence {
 // source while it lives.
 class ManagedSongResources : public ISongResources {
 public:
-    ManagedSongResources() { SetCurrent(this); }
-    ~ManagedSongResources() override { SetCurrent(nullptr); }
-    ManagedSongResources(const ManagedSongResources&) = delete;
-    ManagedSongResources& operator=(const ManagedSongResources&) = delete;
-
     void LoadAudio(std::string_view name, std::function<void(bool hasClip)> done) override;
     void LoadNote(std::string_view name, std::function<void()> done) override;
     std::optional<std::string> GetNote(std::string_view name) const override;
     AudioClipPtr GetAudio(std::string_view name) const override;
+    bool IsInternetReachable() const override;
 
 private:
     mutable std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    Registration registration_{*this};
 };
 
 }  // namespace cadence

@@ -10,7 +10,7 @@ namespace {
 using Kind = Script::Step::Kind;
 
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
 std::string_view Trim(std::string_view text) {
@@ -110,7 +110,7 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
         case Kind::ExpectText:
             step.name = first;
             NextWord(rest);  // the widget
-            step.value = Trim(rest);
+            step.value = Script::OneLine(rest);
             return {};
         case Kind::ExpectPref:
             step.name = first;
@@ -128,6 +128,15 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
 }
 
 }  // namespace
+
+std::string Script::OneLine(std::string_view text) {
+    std::string line;
+    for (std::string_view word = NextWord(text); !word.empty(); word = NextWord(text)) {
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    return line;
+}
 
 std::optional<Script> Script::Parse(std::string_view text, Error& error) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark

@@ -19,7 +19,7 @@ namespace cadence {
 //   wait <seconds>              advance that much frame time
 //   wait-screen <UI> [seconds]  advance until that screen is open (default limit 30 s)
 //   expect-screen <UI>          that screen is open / expect-no-screen <UI>: it is not
-//   expect-text <widget> <text> the widget's text, compared after trimming (may be empty)
+//   expect-text <widget> <text> the widget's text, compared as OneLine (may be empty)
 //   expect-pref <key> <value>   the stored profile value
 //   bot perfect|die-at=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
@@ -64,6 +64,9 @@ struct Script {
     // The script in `text`; none, with the first bad line in `error`, when a line is not a
     // command of the list above with its arguments.
     static std::optional<Script> Parse(std::string_view text, Error& error);
+    // A text as a script line reads it: trimmed, each run of white space inside it (line
+    // breaks too) one space.
+    static std::string OneLine(std::string_view text);
 };
 
 }  // namespace cadence

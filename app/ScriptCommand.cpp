@@ -11,8 +11,10 @@
 #include "Script.h"
 #include "ScriptRunner.h"
 #include "StartupCommand.h"
+#include "gameplay/music/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "screens/round/GameScreens.h"
 
 namespace cadence {
 namespace {
@@ -44,6 +46,8 @@ int RunScript(Engine& engine, const ScriptOptions& options) {
     std::unique_ptr<GameWindow> window;
     if (options.headless) {
         Input::SetScreenSize(options.width, options.height);
+        // The music plays into the mixer, pulled by frame time.
+        SoundManager::Instance();
     } else {
         window = GameWindow::Open(engine, options.width, options.height);
         if (!window) return 1;
@@ -51,6 +55,7 @@ int RunScript(Engine& engine, const ScriptOptions& options) {
     // Frames without a window outrun the network; they wait for it while a download runs.
     engine.SetNetworkPacing(options.headless);
     const ManagedSongResources songs;
+    const GameScreens screens;
     OpenStartScene(engine);
     ScriptRunner runner(engine, options.dt, options.width, options.height, window.get());
     for (const Script::Step& step : script->steps) {

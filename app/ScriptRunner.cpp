@@ -34,13 +34,6 @@ std::string SecondsText(float seconds) {
     return text;
 }
 
-std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
-}
-
 bool ScreenOpen(const std::string& name) {
     return UIMgr::HasInstance() && UIMgr::Instance()->GetUI(name);
 }
@@ -160,17 +153,23 @@ std::string ScriptRunner::Song(int songId) {
 }
 
 // A press and a release at the widget's centre on two frames, fed to the input as a finger
-// would be, so the UI's event system routes them.
+// would be, so the UI's event system routes them. A finger already down (the bot's) is
+// lifted a frame before: with one touch a press needs the screen free.
 std::string ScriptRunner::Tap(const std::string& name) {
     std::string why;
     const auto target = WidgetFinder::Tappable(name, why);
     if (!target) return "cannot tap " + name + ": " + why;
-    bool held = true;
+    const bool lift = Input::pointerHeld();
+    glm::vec2 at = Input::pointerPosition();
+    bool held = false;
     // Added now, so it feeds after any bot and the tap wins its frames.
     const StageHookId hook = engine_.AddStageHook(FrameStage::Input, [&](float) {
         Input::SetTouchCount(held ? 1 : 0);
-        Input::SetPointer(target->centre, held);
+        Input::SetPointer(at, held);
     });
+    if (lift) Frame();
+    at = target->centre;
+    held = true;
     Frame();
     held = false;
     Frame();
@@ -206,7 +205,7 @@ std::string ScriptRunner::ExpectText(const std::string& name, const std::string&
     for (const WidgetFinder::Found& found : widgets) {
         const Text* label = found.widget->GetComponent<Text>();
         if (!label) continue;
-        const std::string shown = Trimmed(label->text);
+        const std::string shown = Script::OneLine(label->text);
         if (shown == expected) return {};
         return name + " shows \"" + shown + "\", not \"" + expected + "\"";
     }

@@ -10,12 +10,14 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "screens/ScreenComponents.h"
+#include "screens/round/RoundScreenComponents.h"
 
 namespace cadence {
 
 void RegisterStartupComponents() {
     // The start scene holds the screen manager.
     RegisterScreenComponents();
+    RegisterRoundScreenComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");
     ComponentRegistry::Register<FPS>("FPS");

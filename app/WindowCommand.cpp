@@ -7,6 +7,7 @@
 
 #include "GameWindow.h"
 #include "OffscreenCapture.h"
+#include "gameplay/music/SoundManager.h"
 #include "gameplay/road/RoadMgr.h"
 #include "platform/Engine.h"
 #include "platform/PngFile.h"
@@ -54,6 +55,9 @@ int PlayInWindow(Engine& engine, const RoundOptions& options, const ScreenshotOp
 int RenderScreenshot(Engine& engine, const RoundOptions& options, const ScreenshotOptions& shot) {
     const auto capture = OffscreenCapture::Open(shot.width, shot.height);
     if (!capture) return 1;
+    // The song plays into the mixer (no device: pulled by frame time), so the frame shows the
+    // decorations as the music moves them at that moment.
+    SoundManager::Instance();
     const auto session = RoundSession::Begin(engine, options);
     if (!session) return 1;
     const HeadlessRound& round = session->round();

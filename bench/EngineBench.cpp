@@ -1,35 +1,13 @@
 // Frame-loop dispatch and pool costs, with a count of heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "bench/CountingAllocator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace cadence {
 namespace {
@@ -68,11 +46,11 @@ void BM_FrameDispatch(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         GameObject::Create("o", root)->AddComponent<Spinner>();
     engine.RunFrame(1.0f / 60.0f);  // Start runs here, not in the measured frames
-    const std::size_t before = g_allocations.load();
+    const std::size_t before = bench::Allocations();
     for (auto _ : state)
         engine.RunFrame(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =
-        double(g_allocations.load() - before) / double(state.iterations());
+        double(bench::Allocations() - before) / double(state.iterations());
     state.counters["components"] = count;
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -74,6 +74,8 @@ cadence_build_setting(kContentServer content_server TEXT)
 # "role=token" pairs separated by commas.
 cadence_build_setting(kAnalyticsProductUrl analytics_product_url TEXT)
 cadence_build_setting(kAnalyticsProductProject analytics_product_project TEXT)
+# "normal", "debug" (every event also logged) or "debug_only" (logged, never sent).
+cadence_build_setting(kAnalyticsProductMode analytics_product_mode TEXT)
 cadence_build_setting(kAnalyticsReportingUrl analytics_reporting_url TEXT)
 cadence_build_setting(kAnalyticsReportingProject analytics_reporting_project TEXT)
 cadence_build_setting(kAnalyticsAttributionUrl analytics_attribution_url TEXT)

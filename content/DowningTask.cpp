@@ -13,11 +13,15 @@ DowningTask::~DowningTask() {
 }
 
 void DowningTask::SendWebRequest() {
-    www = std::make_shared<HttpRequest>(downInfo->url);
+    // A download whose whole file was already on disk is read from the cache instead.
+    const bool adopted = downInfo->download && expected_ &&
+                         DownloadHandlerFileRange::AdoptFinishedTemp(cacheFile_, *expected_);
+    www = std::make_shared<HttpRequest>(adopted ? std::filesystem::absolute(cacheFile_).string()
+                                                : downInfo->url);
     bytesSeen_ = 0;
     // Without a download, the body (audio, image or text alike) arrives in memory and the
     // caller turns it into what it needs.
-    if (downInfo->download) {
+    if (downInfo->download && !adopted) {
         handler = std::make_shared<DownloadHandlerFileRange>(cacheFile_, *www, expected_);
         www->SetReceiver(handler);
     }

@@ -206,6 +206,21 @@ bool DownloadHandlerFileRange::Save(std::string& error) {
     return true;
 }
 
+bool DownloadHandlerFileRange::AdoptFinishedTemp(const fs::path& path,
+                                                 const ContentManifest::Entry& expected) {
+    const fs::path temp = TempPathOf(path);
+    std::error_code ec;
+    if (fs::file_size(temp, ec) != expected.size || ec) return false;
+    const std::optional<Bytes> bytes = Files::ReadBytes(temp);
+    if (!bytes || ContentManifest::Mismatch(expected, *bytes)) return false;
+    if (!FileUtility::SafeDeleteFile(path.string()) ||
+        !FileUtility::SafeRenameFile(temp.string(), path.string()))
+        return false;
+    fs::remove(path.string() + ".temp.validator", ec);
+    Log::Info("[Download] " + temp.string() + " was already whole; moved into the cache");
+    return true;
+}
+
 void DownloadHandlerFileRange::Clean() {
     Log::Info("[Download] Clean()");
     DownloadSpeed = 0.0f;

@@ -53,8 +53,17 @@ public:
     bool CompleteContent(std::string& error) override;
     float GetProgress() const override;
 
-    std::filesystem::path TempPath() const { return Path.string() + ".temp"; }
+    std::filesystem::path TempPath() const { return TempPathOf(Path); }
     std::filesystem::path ValidatorPath() const { return Path.string() + ".temp.validator"; }
+    static std::filesystem::path TempPathOf(const std::filesystem::path& path) {
+        return path.string() + ".temp";
+    }
+
+    // Moves a partial file that is already whole and matches `expected` to `path`. A run
+    // stopped between the last byte and the move leaves one; resuming it from its end would
+    // be answered 416 and throw it away.
+    static bool AdoptFinishedTemp(const std::filesystem::path& path,
+                                  const ContentManifest::Entry& expected);
 
 private:
     void Clean();

@@ -7,6 +7,7 @@
 #include "content/Encryption.h"
 #include "content/FileUtility.h"
 #include "platform/Crypto.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/IndexedFormat.h"
@@ -146,6 +147,14 @@ void GameUtility::SafeCopyPath(std::string_view source, std::string_view target,
         }
         SafeCopyFile(file, std::string(target) + "/" + newName, encryption);
     }
+}
+
+bool GameUtility::NetAvailable() {
+    return Device::InternetReachability() != NetworkReachability::NotReachable;
+}
+
+bool GameUtility::IsWifi() {
+    return Device::InternetReachability() == NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 std::string GameUtility::GetDataDir() {

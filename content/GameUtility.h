@@ -45,6 +45,11 @@ public:
                              const std::optional<std::vector<std::string>>& includes,
                              std::string_view encryption);
 
+    // Whether the device reports any route to the internet; IsWifi: one through a local-area
+    // network (wired or Wi-Fi) rather than carrier data.
+    static bool NetAvailable();
+    static bool IsWifi();
+
     static std::string GetDataDir();
     static std::string AppContentPath();
     static std::string AddExtension(std::string_view path, std::string_view ext);

@@ -2,12 +2,17 @@
 
 #include <functional>
 
+#include "platform/CurrentImplementation.h"
+
 namespace cadence {
 
 // What start-up and scene switches show of their progress. The screens implement it with
-// the loading screen and the song list; until they are installed, the bar moves at once.
+// the loading screen and the song list; while none is registered, the bar moves at once.
 class ILoadingScreen {
 public:
+    // An implementer holds one for as long as it shows the loading.
+    using Registration = CurrentImplementation<ILoadingScreen>;
+
     virtual ~ILoadingScreen() = default;
 
     virtual void ShowLoading() {}
@@ -20,9 +25,8 @@ public:
     virtual void ShowSongList() {}
     virtual void HideSongList() {}
 
+    // The screen registered last and still alive, else the default.
     static ILoadingScreen& Current();
-    // Installs the screen (null: back to the default). The caller keeps ownership.
-    static void SetCurrent(ILoadingScreen* screen);
 };
 
 }  // namespace cadence

@@ -5,6 +5,7 @@
 #include "content/Encryption.h"
 #include "content/FileUtility.h"
 #include "content/GameUtility.h"
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/GameDebug.h"
 #include "platform/Log.h"
@@ -194,13 +195,8 @@ Routine ResourcesManager::LoadNoteRoutine(std::string key, Progress progress, No
     overAction(NoteDic.at(key));
 }
 
-ResourcesManager::Audio ResourcesManager::LoadSoundEff(const std::string& name) {
-    if (const auto it = SoundDic.find(name); it != SoundDic.end()) return it->second;
-    Audio clip;
-    if (std::optional<Bytes> bytes = Resources::Current().LoadBytes("Sounds/" + name))
-        clip = std::make_shared<const AudioFile>(AudioFile{name, std::move(*bytes)});
-    SoundDic.emplace(name, clip);
-    return clip;
+AudioClipPtr ResourcesManager::LoadSoundEff(const std::string& name) {
+    return cadence::Audio::Current().LoadClip("Sounds/" + name);
 }
 
 void ResourcesManager::urlDownload(const std::string& url,

@@ -9,6 +9,7 @@
 
 #include "content/AudioFile.h"
 #include "content/DownLoadManager.h"
+#include "platform/AudioClip.h"
 #include "platform/MonoSingleton.h"
 #include "platform/Routine.h"
 
@@ -44,8 +45,10 @@ public:
     // is missing or cannot be decrypted.
     void LoadNote(const std::string& path, Progress progress, NoteDone overAction);
 
-    // A sound effect of the resource store ("Sounds/" + name), loaded once; none when missing.
-    Audio LoadSoundEff(const std::string& name);
+    // A sound effect of the resource store ("Sounds/" + name), decoded once into the audio
+    // facility's clip cache, which the music player's effects share; none when missing or not
+    // audio.
+    AudioClipPtr LoadSoundEff(const std::string& name);
 
     // GETs `url` into memory and calls `onload` with the text, or none on any error.
     // `timeout` has no effect.
@@ -75,7 +78,6 @@ private:
 
     std::unique_ptr<DownLoadManager> downLoadManager_;
     std::map<std::string, Audio, std::less<>> MusicDic;
-    std::map<std::string, Audio, std::less<>> SoundDic;
     std::map<std::string, std::string, std::less<>> NoteDic;
     // Callers of LoadAudio for a song in flight; only the latest is told (as the download
     // manager's de-duplication does).

@@ -23,7 +23,7 @@ std::int64_t NowUnixNano() {
 }  // namespace
 
 AnalyticsClient::AnalyticsClient(AnalyticsClientConfig config)
-    : config_(std::move(config)), queue_(config_.queueFile) {}
+    : config_(std::move(config)), queue_(config_.queueFile, config_.queueCapacity) {}
 
 AnalyticsClient::~AnalyticsClient() {
     WriteLines();

@@ -27,6 +27,7 @@ struct AnalyticsClientConfig {
     std::array<AnalyticsCollector, kAnalyticsStreamCount> collectors;
     std::string serviceName = "cadence";
     std::size_t batchSize = 200;
+    std::size_t queueCapacity = AnalyticsQueue::kDefaultCapacity;  // events per stream
     std::chrono::milliseconds firstRetry{500};
     std::chrono::milliseconds longestRetry{30000};
     long requestTimeoutMs = 10000;

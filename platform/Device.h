@@ -6,6 +6,13 @@
 
 namespace cadence {
 
+// How the internet can be reached from the device.
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,  // a cellular modem
+    ReachableViaLocalAreaNetwork,    // wired or Wi-Fi
+};
+
 // Services of the device the game runs on. The SDL back end (platform/sdl/) gives language,
 // memory, vibration and web links; the desktop Linux one (platform/linux/) the identifier,
 // the locale's region and network reachability.
@@ -31,8 +38,9 @@ public:
     static bool Vibrate(int milliseconds);
     static bool hasVibration();
 
-    // Whether a network other than the loopback is up, so a download may be worth trying.
-    static bool IsNetworkReachable();
+    // Read afresh from the system on every call (a few small files), so a cable pulled or a
+    // Wi-Fi joined mid-session is seen at the next ask.
+    static NetworkReachability InternetReachability();
 
     // Opens an http or https link in the system's browser; false (logged) for another scheme
     // or when no browser could be started.

@@ -36,7 +36,8 @@ void RegisterLooks() {
     ComponentRegistry::Register<Animator>("Animator").Field("controller", &Animator::controller);
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
         .Field("effect", &ParticleSystem::effect)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake);
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("velocityOverLifetimeZ", &ParticleSystem::velocityOverLifetimeZ);
     ComponentRegistry::Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClip", &Camera::nearClip)

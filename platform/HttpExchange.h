@@ -7,10 +7,12 @@
 
 namespace cadence {
 
-// Small HTTP requests (a GET, or a POST of a body already in memory) carried out on
-// libcurl's multi interface. Nothing blocks: Poll, called once per frame, moves every
-// transfer on and runs the callbacks of those that finished, on the caller's thread. Only
-// http and https addresses are followed, and no redirects.
+class CurlMulti;
+
+// Small HTTP requests (a GET, or a POST of a body already in memory) carried out on the
+// same libcurl multi driver as the downloads of Http, one of its own. Nothing blocks: Poll, called
+// once per frame, moves every transfer on and runs the callbacks of those that finished, on the
+// caller's thread. Only http and https addresses are followed, and no redirects.
 class HttpExchange {
 public:
     struct Response {
@@ -34,9 +36,8 @@ public:
 
 private:
     struct Transfer;
-    struct Multi;
-    void Start(std::unique_ptr<Transfer> transfer, const std::string& url, long timeoutMs);
-    std::unique_ptr<Multi> multi_;
+    void Start(std::shared_ptr<Transfer> transfer, const std::string& url, long timeoutMs);
+    std::unique_ptr<CurlMulti> driver_;
 };
 
 }  // namespace cadence

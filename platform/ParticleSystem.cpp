@@ -74,7 +74,17 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+void ParticleSystem::Simulate(float seconds) {
+    constexpr float kStep = 1.0f / 30.0f;
+    for (float left = seconds; left > 0; left -= kStep)
+        Advance(std::min(left, kStep));
+}
+
 void ParticleSystem::Update(float dt) {
+    Advance(dt);
+}
+
+void ParticleSystem::Advance(float dt) {
     if (playing_ && look_.rate > 0) {
         pending_ += look_.rate * dt;
         const int whole = static_cast<int>(pending_);
@@ -84,7 +94,7 @@ void ParticleSystem::Update(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y += look_.gravity * dt;
-        p.position += p.velocity * dt;
+        p.position += (p.velocity + glm::vec3(0.0f, 0.0f, velocityOverLifetimeZ)) * dt;
         p.color.a = look_.color.a * std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

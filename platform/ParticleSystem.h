@@ -31,10 +31,15 @@ public:
 
     std::string effect;  // particle effect asset
     bool playOnAwake = true;
+    // Speed along world z that every live particle drifts at on top of its own velocity
+    // (units per second).
+    float velocityOverLifetimeZ = 0;
 
     void Play();
     void Stop() { playing_ = false; }
     void Clear();
+    // Runs `seconds` of the effect at once (emission and particle motion), in short steps.
+    void Simulate(float seconds);
     bool isPlaying() const { return playing_; }
     int clearCount() const { return clears_; }
     const std::vector<Particle>& particles() const { return particles_; }
@@ -65,6 +70,7 @@ private:
     };
     void LoadLook();
     void Emit(int count);
+    void Advance(float dt);
 
     Look look_;
     std::optional<std::string> loadedEffect_;  // the effect `look_` was read for

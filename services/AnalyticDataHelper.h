@@ -18,10 +18,18 @@ namespace cadence {
 // by it; after Start, no event leaves a device whose profile country is in `exclude`.
 class AnalyticDataHelper : public CurrentInstance<AnalyticDataHelper> {
 public:
+    // How the service reports: Normal queues and sends; Debug also logs every event as it is
+    // raised, to check an integration; DebugOnly logs and sends nothing, so a test build
+    // never mixes its events into the real data.
+    enum class Mode { Normal, Debug, DebugOnly };
+    // "normal", "debug" or "debug_only"; anything else is logged and counts as Normal.
+    static Mode ParseMode(std::string_view text);
+
     // The project identifier (appId) and the receiver address are the product collector's,
     // in the client's configuration.
     struct Settings {
         bool enableLog = false;
+        Mode mode = Mode::Normal;
     };
     AnalyticDataHelper(AnalyticsClient& client, Settings settings);
     ~AnalyticDataHelper();  // sends the application-end event unless End did
@@ -46,6 +54,8 @@ private:
     void Send(std::string_view name, const nlohmann::json& properties);
     void SendNow(std::string_view name, const nlohmann::json& properties);
     void SetUser(std::string_view name, const nlohmann::json& value);
+    // Hands the event to the client, or only to the log, as the mode says.
+    void Deliver(AnalyticsEvent event, const nlohmann::json& properties);
 
     AnalyticsClient& client_;
     Settings settings_;

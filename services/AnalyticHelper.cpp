@@ -71,6 +71,12 @@ void AnalyticHelper::SendAttribution(std::string_view token, std::optional<doubl
     client_.Send(std::move(event));
 }
 
+void AnalyticHelper::TrackAttributionSession(const std::string& environment) {
+    if (!HasCurrent()) return;
+    Current().client_.Send(
+        AnalyticsEvent(AnalyticsStream::Attribution, "session", {{"environment", environment}}));
+}
+
 void AnalyticHelper::TrackAdRevenue(const AdRevenueRecord& record) {
     if (!HasCurrent()) return;
     Current().client_.Send(AnalyticsEvent(AnalyticsStream::Attribution, "ad_revenue",

@@ -38,6 +38,8 @@ public:
                                       std::optional<double> revenueUsd = std::nullopt);
     static void TrackAttributionEvent(std::string_view token,
                                       std::optional<double> revenueUsd = std::nullopt);
+    // Opens the attribution session of this run (AttributionStartup, once per run).
+    static void TrackAttributionSession(const std::string& environment);
     // The attribution service's record of one paid impression.
     struct AdRevenueRecord {
         std::string source;

@@ -41,6 +41,7 @@ AnalyticsServices::Config AnalyticsServices::FromBuildSettings(
                            bs::kAnalyticsReportingProject.Text()},
         AnalyticsCollector{bs::kAnalyticsAttributionUrl.Text(),
                            bs::kAnalyticsAttributionProject.Text()}};
+    config.product.mode = AnalyticDataHelper::ParseMode(bs::kAnalyticsProductMode.Text());
     config.tokens = AttributionTokens::FromBuildSettings();
     config.thresholdServer = bs::kRevenueThresholdServer.Text();
     config.adPlatform = bs::kAdPlatformName.Text();

@@ -1,11 +1,17 @@
 #include "gameplay/decorations/DecorationComponents.h"
 
 #include "gameplay/decorations/BeatWave.h"
+#include "gameplay/decorations/SpectrumAcitve.h"
+#include "gameplay/decorations/SpectrumActiveItem.h"
+#include "gameplay/decorations/SpectrumImageFill.h"
 #include "gameplay/decorations/SpectrumKernel.h"
 #include "gameplay/decorations/SpectrumLight.h"
+#include "gameplay/decorations/SpectrumPartVelZ.h"
 #include "gameplay/decorations/SpectrumSize.h"
 #include "gameplay/decorations/SpectrumVis2.h"
 #include "gameplay/decorations/SpectrumVis3.h"
+#include "gameplay/decorations/billboard.h"
+#include "gameplay/decorations/particle.h"
 #include "platform/ComponentRegistry.h"
 
 namespace cadence {
@@ -20,6 +26,15 @@ ComponentRegistry::Builder<T> RegisterBars(const std::string& name) {
         .Field("sizePower", static_cast<float T::*>(&SpectrumBars::sizePower))
         .Field("multiplier", static_cast<float T::*>(&SpectrumBars::multiplier))
         .Field("colorPower", static_cast<float T::*>(&SpectrumBars::colorPower));
+    return builder;
+}
+
+// The bar fields and the range of the level decorations.
+template <class T>
+ComponentRegistry::Builder<T> RegisterLevels(const std::string& name) {
+    auto builder = RegisterBars<T>(name);
+    builder.Field("minX", static_cast<float T::*>(&SpectrumLevels::minX))
+        .Field("maxX", static_cast<float T::*>(&SpectrumLevels::maxX));
     return builder;
 }
 
@@ -51,12 +66,18 @@ void RegisterDecorationComponents() {
         .Field("moveAxis", &SpectrumVis2::moveAxis)
         .Field("maxCap", &SpectrumVis2::maxCap)
         .Field("minCap", &SpectrumVis2::minCap);
-    RegisterBars<SpectrumVis3>("SpectrumVis3")
+    RegisterLevels<SpectrumVis3>("SpectrumVis3")
         .Field("stretchAxis", &SpectrumVis3::stretchAxis)
-        .Field("minX", &SpectrumVis3::minX)
-        .Field("maxX", &SpectrumVis3::maxX)
         .Field("minY", &SpectrumVis3::minY)
         .Field("maxY", &SpectrumVis3::maxY);
+    RegisterLevels<SpectrumImageFill>("SpectrumImageFill");
+    RegisterLevels<SpectrumAcitve>("SpectrumAcitve");
+    ComponentRegistry::Register<SpectrumActiveItem>("SpectrumActiveItem")
+        .Field("value", &SpectrumActiveItem::value);
+    RegisterBeat<SpectrumPartVelZ>("SpectrumPartVelZ")
+        .Field("particleVelocity", &SpectrumPartVelZ::particleVelocity);
+    ComponentRegistry::Register<billboard>("billboard");
+    ComponentRegistry::Register<particle>("particle").Field("initTime", &particle::initTime);
 }
 
 }  // namespace cadence

@@ -9,14 +9,12 @@
 
 namespace cadence {
 
-class Transform;
-
 // The axes a bar decoration moves or stretches.
 enum class SpectrumAxis { dx, dy, dz, dydz, dxdy, all };
 
 // Base of the decorations that give each bar one spectrum bin: bar i shows bin i. The bars are
 // `bars` when set, else the object's children in order; they ease at sizePower × slowdown a
-// second.
+// second towards bin × sizePower × multiplier.
 class SpectrumBars : public Component {
 public:
     std::vector<Handle<GameObject>> bars;
@@ -28,8 +26,10 @@ public:
 protected:
     // The share of the way a bar moves towards its target this frame.
     float BarStep(float dt) const;
-    // Calls `each` with every bar's bin value and transform, up to the kernel's bin count.
-    void ForEachBar(const std::function<void(float bin, Transform& bar)>& each) const;
+    // Where a bar showing `bin` is heading.
+    float Target(float bin) const { return bin * sizePower * multiplier; }
+    // Calls `each` with every bar's bin value and object, up to the kernel's bin count.
+    void ForEachBar(const std::function<void(float bin, GameObject& bar)>& each) const;
 };
 
 }  // namespace cadence

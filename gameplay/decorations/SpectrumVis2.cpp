@@ -18,7 +18,8 @@ float SpectrumVis2::Damping(float m) const {
 void SpectrumVis2::Update(float dt) {
     if (moveAxis != SpectrumAxis::dy) return;
     const float step = BarStep(dt);
-    ForEachBar([&](float bin, Transform& bar) {
+    ForEachBar([&](float bin, GameObject& object) {
+        Transform& bar = object.transform();
         glm::vec3 p = bar.localPosition();
         const float m = std::max(min, p.z);
         const float drive = bin * sizePower * Damping(m);

@@ -31,13 +31,14 @@ glm::bvec3 Stretched(SpectrumAxis axis) {
 void SpectrumVis3::Update(float dt) {
     const float step = BarStep(dt);
     const glm::bvec3 axes = Stretched(stretchAxis);
-    ForEachBar([&](float bin, Transform& bar) {
-        const float target = bin * sizePower * multiplier;
+    ForEachBar([&](float bin, GameObject& object) {
+        Transform& bar = object.transform();
+        const float target = Target(bin);
         glm::vec3 s = bar.localScale();
         for (int a = 0; a < 3; ++a) {
             if (axes[a]) s[a] += (target - s[a]) * step;
         }
-        s.x = std::clamp(s.x, minX, maxX);
+        s.x = ClampLevel(s.x);
         s.y = std::clamp(s.y, minY, maxY);
         bar.SetLocalScale(s);
     });

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "gameplay/decorations/SpectrumBars.h"
+#include "gameplay/decorations/SpectrumLevels.h"
 
 namespace cadence {
 
-// Bars that stretch along the chosen axes with their bin.
-class SpectrumVis3 : public SpectrumBars {
+// Bars that stretch along the chosen axes with their bin; x is held to the levels' range.
+class SpectrumVis3 : public SpectrumLevels {
 public:
     SpectrumAxis stretchAxis = SpectrumAxis::dy;
-    float minX = 0;
-    float maxX = 1;
     float minY = 0;
     float maxY = 1;
 

@@ -4,12 +4,6 @@
 #include "data/TableParser.h"
 
 namespace cadence {
-namespace {
-
-ISongResources g_packed;
-ISongResources* g_current = &g_packed;
-
-}  // namespace
 
 void ISongResources::LoadAudio(std::string_view /*name*/, std::function<void(bool)> done) {
     if (done) done(true);
@@ -31,11 +25,7 @@ std::optional<std::string> ISongResources::ReadPackedNote(std::string_view name)
 }
 
 ISongResources& ISongResources::Current() {
-    return *g_current;
-}
-
-void ISongResources::SetCurrent(ISongResources* resources) {
-    g_current = resources ? resources : &g_packed;
+    return Registration::Current();
 }
 
 }  // namespace cadence

@@ -7,15 +7,19 @@
 #include <string_view>
 
 #include "platform/AudioClip.h"
+#include "platform/CurrentImplementation.h"
 
 namespace cadence {
 
 // Where a round gets its song: the audio and the note chart by name. The resource manager
-// implements it; until one is installed, charts come from the application's resources
+// implements it; while none is registered, charts come from the application's resources
 // ("Notes/" + hashed name, sealed with the table cipher) and every audio name answers with a
 // (silent) clip.
 class ISongResources {
 public:
+    // An implementer holds one for as long as it is the song source.
+    using Registration = CurrentImplementation<ISongResources>;
+
     virtual ~ISongResources() = default;
 
     // Answers `done` with whether a clip came.
@@ -31,9 +35,8 @@ public:
     // The packed chart asset of `name`, decrypted; none when missing or not decryptable.
     static std::optional<std::string> ReadPackedNote(std::string_view name);
 
+    // The source registered last and still alive, else the packed one.
     static ISongResources& Current();
-    // Installs the source (null: back to the packed one). The caller keeps ownership.
-    static void SetCurrent(ISongResources* resources);
 
 private:
     std::map<std::string, std::string, std::less<>> notes_;

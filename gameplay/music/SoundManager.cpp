@@ -1,5 +1,6 @@
 #include "gameplay/music/SoundManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataManager.h"
@@ -19,6 +20,10 @@ constexpr std::string_view kSoundVolumeKey = "SoundVolume";
 constexpr std::size_t kIdleSourcesKept = 3;
 
 }  // namespace
+
+SoundManager::SoundManager() = default;
+
+SoundManager::~SoundManager() = default;
 
 float SoundManager::MusicVolume() {
     return Preferences::Current().GetFloat(kMusicVolumeKey, 1);
@@ -54,12 +59,12 @@ void SoundManager::OnEnable() {
     allSourcesLst.push_back(AddSource(false, 1));
     allSourcesLst.push_back(AddSource(false, 1));
     mShot = AddSource(false, 1);
-    IGameMusic::SetCurrent(this);
+    musicRegistration_.emplace(*this);
 }
 
 void SoundManager::OnDestroy() {
     Audio::Current().RemoveOutputChangedListener(outputListener_);
-    if (&IGameMusic::Current() == this) IGameMusic::SetCurrent(nullptr);
+    musicRegistration_.reset();
 }
 
 void SoundManager::Update(float dt) {
@@ -189,16 +194,19 @@ void SoundManager::ReleaseUnnecessaryAudioSource() {
     });
 }
 
-std::optional<std::vector<float>> SoundManager::GetSpectrumData(int sampleSize) const {
+std::optional<std::span<const float>> SoundManager::GetSpectrumData(int sampleSize) {
     if (!Spectrum::IsPowerOfTwo(sampleSize) || !isMusicPlaying()) return std::nullopt;
     // The output is dominated by the music; sampling it needs no copy of the music's own
     // stream, and the window and bins are those the decorations use.
     const auto bins = static_cast<std::size_t>(sampleSize);
-    std::vector<float> recent(std::min(2 * bins, Mixer::kHistoryFrames));
-    Audio::Current().WithMixer([&recent](Mixer& mixer) { mixer.CopyRecentOutput(recent); });
-    std::vector<float> values(bins);
-    Spectrum(bins).Compute(recent, values);
-    return values;
+    if (!spectrum_ || spectrum_->bins() != bins) {
+        spectrum_ = std::make_unique<Spectrum>(bins);
+        recentOutput_.assign(std::min(2 * bins, Mixer::kHistoryFrames), 0.0f);
+        spectrumValues_.assign(bins, 0.0f);
+    }
+    Audio::Current().WithMixer([this](Mixer& mixer) { mixer.CopyRecentOutput(recentOutput_); });
+    spectrum_->Compute(recentOutput_, spectrumValues_);
+    return std::span<const float>(spectrumValues_);
 }
 
 void SoundManager::OnAudioConfigurationChanged() {

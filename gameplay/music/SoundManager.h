@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "platform/Object.h"
 
 namespace cadence {
+
+class Spectrum;
 
 // Plays the music (one song at a time on a music source) and the sound effects (one-shots on
 // their own source, short sounds on a pool of idle sources) at the two stored volumes, and
@@ -35,9 +39,10 @@ public:
     AudioSource* GetIdleAudioSource();
     // Keeps the first three idle pooled sources and every playing one.
     void ReleaseUnnecessaryAudioSource();
-    // `sampleSize` values of the playing music's spectrum; none for a size that is not a power
-    // of two or while no music plays.
-    std::optional<std::vector<float>> GetSpectrumData(int sampleSize) const;
+    // `sampleSize` values of the playing music's spectrum, valid until the next call; none for
+    // a size that is not a power of two or while no music plays. Allocates only when the size
+    // differs from the last call's.
+    std::optional<std::span<const float>> GetSpectrumData(int sampleSize);
     // The platform reports that the audio output changed.
     void OnAudioConfigurationChanged();
 
@@ -57,6 +62,9 @@ public:
     std::size_t effectPoolSize() const { return allSourcesLst.size(); }
     float lastMusicTime() const { return timeCounter; }
 
+    SoundManager();
+    ~SoundManager() override;
+
 protected:
     void OnEnable() override;
     void Update(float dt) override;
@@ -64,7 +72,8 @@ protected:
 
 private:
     AudioSource* AddSource(bool loop, float volume);
-    // A sound effect clip by name from the resources' sound folder.
+    // A sound effect clip by name from the resources' sound folder, through the audio
+    // facility's clip cache (the one the resource manager's effects use too).
     static AudioClipPtr LoadSoundEff(std::string_view name);
 
     Handle<AudioSource> mCurrentMusicAudioSource;
@@ -75,6 +84,12 @@ private:
     float timeCounter = 0;
     AudioClipPtr currentClip;
     int outputListener_ = 0;
+    // What the last spectrum request was computed with, kept for the next of its size.
+    std::unique_ptr<Spectrum> spectrum_;
+    std::vector<float> recentOutput_;
+    std::vector<float> spectrumValues_;
+    // The game's music player from the first enabling until it is destroyed.
+    std::optional<IGameMusic::Registration> musicRegistration_;
 };
 
 }  // namespace cadence

@@ -47,6 +47,9 @@ Routine GameMgr::StartSequence() {
         RoadMgr::Instance()->GameTime = RoadMgr::kGuideStartTime;
         co_return;
     }
+    // After the guide its music gives way to the song.
+    if (const SceneObjMgr* scene = SceneObjMgr::Instance())
+        if (AudioSource* guideMusic = scene->NewhandaudioSource.Get()) guideMusic->Stop();
     const int delay = DataManager::MusicDelayTime();
     const std::string song = DataManager::mCurrentSong ? DataManager::mCurrentSong->MP3 : "";
     IGameMusic& music = IGameMusic::Current();

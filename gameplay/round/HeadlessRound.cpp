@@ -11,7 +11,6 @@ namespace cadence {
 
 std::shared_ptr<HeadlessRound> HeadlessRound::Attach(Engine& engine, ReviveChoice revive) {
     std::shared_ptr<HeadlessRound> round(new HeadlessRound(revive));
-    IGameScreens::SetCurrent(round.get());
     const std::weak_ptr<HeadlessRound> weak = round;
     // Timing starts after the other input hooks (the bot's feed is not gameplay).
     engine.AddStageHook(FrameStage::Input, [weak](float) {
@@ -21,10 +20,6 @@ std::shared_ptr<HeadlessRound> HeadlessRound::Attach(Engine& engine, ReviveChoic
         if (auto r = weak.lock()) r->EndFrame();
     });
     return round;
-}
-
-HeadlessRound::~HeadlessRound() {
-    if (&IGameScreens::Current() == this) IGameScreens::SetCurrent(nullptr);
 }
 
 void HeadlessRound::BeginFrame() {

@@ -21,9 +21,8 @@ class HeadlessRound : public IGameScreens, public std::enable_shared_from_this<H
 public:
     enum class ReviveChoice { Ticket, Decline };
 
-    // Installs the round as the current screens and hooks it into the engine's frames.
+    // Hooks a new round into the engine's frames; it is the current screens while it lives.
     static std::shared_ptr<HeadlessRound> Attach(Engine& engine, ReviveChoice revive);
-    ~HeadlessRound() override;
 
     bool started() const { return started_; }
     bool finished() const { return finished_; }
@@ -60,6 +59,7 @@ private:
     int stars_ = 0;
     FrameStats updateTimes_;
     std::chrono::steady_clock::time_point frameBegin_;
+    Registration registration_{*this};
 };
 
 }  // namespace cadence

@@ -1,12 +1,6 @@
 #include "gameplay/round/IGameMusic.h"
 
 namespace cadence {
-namespace {
-
-IGameMusic g_silent;
-IGameMusic* g_current = &g_silent;
-
-}  // namespace
 
 void IGameMusic::PlayMusic(std::string_view /*name*/, bool /*loop*/) {
     time_ = 0;
@@ -35,11 +29,7 @@ void IGameMusic::SetMusicTime(float seconds) {
 }
 
 IGameMusic& IGameMusic::Current() {
-    return *g_current;
-}
-
-void IGameMusic::SetCurrent(IGameMusic* music) {
-    g_current = music ? music : &g_silent;
+    return Registration::Current();
 }
 
 }  // namespace cadence

@@ -3,13 +3,18 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/CurrentImplementation.h"
+
 namespace cadence {
 
 // What gameplay asks of the music player: the song on the music source and one-shot sound
-// effects. The audio layer implements it; until one is installed nothing is heard and only
+// effects. SoundManager implements it; while none is registered nothing is heard and only
 // the song's play state and set position are kept, so callers behave as with real audio.
 class IGameMusic {
 public:
+    // An implementer holds one for as long as it is the music player.
+    using Registration = CurrentImplementation<IGameMusic>;
+
     virtual ~IGameMusic() = default;
 
     // Starts the cached song audio `name` from its beginning.
@@ -30,9 +35,8 @@ public:
     // A sound effect by clip name ("miss", "coin", ...).
     virtual void PlayShot(std::string_view /*clip*/) {}
 
+    // The music player registered last and still alive, else the silent one.
     static IGameMusic& Current();
-    // Installs the player (null: back to the silent one). The caller keeps ownership.
-    static void SetCurrent(IGameMusic* music);
 
 private:
     bool playing_ = false;

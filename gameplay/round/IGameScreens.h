@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gameplay/round/ERoadResult.h"
+#include "platform/CurrentImplementation.h"
 
 namespace cadence {
 
@@ -11,9 +12,12 @@ class GameObject;
 
 // What gameplay asks of the screens of a round. The screen layer implements it with the real
 // loading screen, HUD, revive, pause and result screens; headless runs implement it with a
-// round driver. Until one is installed, calls do nothing.
+// round driver. While none is registered, calls do nothing.
 class IGameScreens {
 public:
+    // An implementer holds one for as long as it shows the round.
+    using Registration = CurrentImplementation<IGameScreens>;
+
     virtual ~IGameScreens() = default;
 
     // Loading: hide the song list, show the loading screen (unless it is there), move its bar
@@ -44,9 +48,8 @@ public:
     virtual void ShowPause() {}
     virtual void ShowResult(bool /*isEnter*/) {}
 
+    // The screens registered last and still alive, else the ones that do nothing.
     static IGameScreens& Current();
-    // Installs the screens (null: back to doing nothing). The caller keeps ownership.
-    static void SetCurrent(IGameScreens* screens);
 };
 
 }  // namespace cadence

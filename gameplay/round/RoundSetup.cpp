@@ -20,7 +20,6 @@ RoundSetup::RoundSetup(Engine& engine, std::uint32_t colourSeed, float dt)
 }
 
 RoundSetup::~RoundSetup() {
-    if (chartInstalled_) ISongResources::SetCurrent(nullptr);
     DataManager::mCurrentSong = nullptr;
 }
 
@@ -34,9 +33,7 @@ void RoundSetup::StartProfile(bool firstGame) {
 
 void RoundSetup::UseChart(std::string text) {
     chart_.text = std::move(text);
-    if (chartInstalled_) return;
-    ISongResources::SetCurrent(&chart_);
-    chartInstalled_ = true;
+    if (!chartRegistration_) chartRegistration_.emplace(chart_);
 }
 
 void RoundSetup::PreloadOutfits() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "gameplay/level/ISongResources.h"
@@ -14,7 +15,7 @@ struct SongData;
 // Setting a round up without the menus, done one way for the command line, the benchmarks
 // and the tests: a repeatable colour theme, a plain chart in place of the packed one if
 // wanted, the outfit templates preloaded, then the song made current and the game scene
-// loaded. What it installs it takes back when it goes.
+// loaded. What it registers ends with it.
 class RoundSetup {
 public:
     RoundSetup(Engine& engine, std::uint32_t colourSeed, float dt = 1.0f / 60.0f);
@@ -28,8 +29,8 @@ public:
     static void StartProfile(bool firstGame);
 
     // Every later level plays the plain chart `text` in place of its song's packed chart.
-    // The first call installs the chart as the song source; later ones only change its text,
-    // so a source installed meanwhile stays.
+    // The first call registers the chart as the song source; later ones only change its text,
+    // so a source registered meanwhile stays current.
     void UseChart(std::string text);
     // Runs frames until the outfit templates are preloaded.
     void PreloadOutfits();
@@ -44,7 +45,7 @@ private:
     Engine& engine_;
     float dt_;
     ChartInMemory chart_;
-    bool chartInstalled_ = false;
+    std::optional<ISongResources::Registration> chartRegistration_;
 };
 
 }  // namespace cadence

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/curl/CurlMulti.h"
+
 namespace cadence {
 
 struct HttpRequest::Impl {
@@ -40,14 +42,7 @@ struct HttpRequest::Impl {
 };
 
 struct Http::Impl {
-    CURLM* multi = nullptr;
-    std::vector<HttpRequest::Impl*> active;
-
-    void Remove(HttpRequest::Impl* request) {
-        curl_multi_remove_handle(multi, request->easy);
-        std::erase(active, request);
-        request->owner = nullptr;
-    }
+    CurlMulti multi;
 };
 
 namespace {
@@ -111,6 +106,11 @@ void HttpRequest::Impl::HeadersComplete() {
 }
 
 void HttpRequest::Impl::Ended(CURLcode rc) {
+    owner = nullptr;
+    if (rc == CURLE_ABORTED_BY_CALLBACK) {  // the facility went away first
+        Finish(Result::ConnectionError, "Request aborted");
+        return;
+    }
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     if (code >= 400) {
         Finish(Result::ProtocolError,
@@ -130,7 +130,8 @@ void HttpRequest::Impl::Ended(CURLcode rc) {
 }
 
 void HttpRequest::Impl::Release() {
-    if (owner) owner->impl_->Remove(this);
+    if (owner) owner->impl_->multi.Remove(easy);
+    owner = nullptr;
     if (easy) curl_easy_cleanup(easy);
     easy = nullptr;
     curl_slist_free_all(sentHeaders);
@@ -177,17 +178,15 @@ void HttpRequest::Send() {
     curl_easy_setopt(r.easy, CURLOPT_HEADERDATA, &r);
     curl_easy_setopt(r.easy, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(r.easy, CURLOPT_WRITEDATA, &r);
-    curl_easy_setopt(r.easy, CURLOPT_PRIVATE, &r);
     for (const std::string& line : r.headerLines)
         r.sentHeaders = curl_slist_append(r.sentHeaders, line.c_str());
     curl_easy_setopt(r.easy, CURLOPT_HTTPHEADER, r.sentHeaders);
-    Http::Impl& http = *Http::Current().impl_;
-    if (curl_multi_add_handle(http.multi, r.easy) != CURLM_OK) {
+    Http& http = Http::Current();
+    if (!http.impl_->multi.Add(r.easy, [&r](CURLcode rc) { r.Ended(rc); })) {
         r.Finish(Result::ConnectionError, "cannot start the transfer");
         return;
     }
-    http.active.push_back(&r);
-    r.owner = &Http::Current();
+    r.owner = &http;
 }
 
 void HttpRequest::Abort() {
@@ -236,42 +235,22 @@ std::string HttpRequest::text() const {
     return std::string(impl_->data.begin(), impl_->data.end());
 }
 
-Http::Http() : impl_(std::make_unique<Impl>()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    impl_->multi = curl_multi_init();
-}
+Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() {
-    for (HttpRequest::Impl* request : std::vector(impl_->active)) {
-        impl_->Remove(request);
-        request->Finish(HttpRequest::Result::ConnectionError, "Request aborted");
-    }
-    curl_multi_cleanup(impl_->multi);
-    curl_global_cleanup();
+    impl_->multi.Cancel();
 }
 
 void Http::Update() {
-    if (impl_->active.empty()) return;
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        HttpRequest::Impl* request = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-        const CURLcode rc = message->data.result;
-        impl_->Remove(request);
-        request->Ended(rc);
-    }
+    impl_->multi.Perform();
 }
 
 void Http::Wait(float seconds) {
-    if (impl_->active.empty()) return;
-    curl_multi_poll(impl_->multi, nullptr, 0, std::max(0, int(seconds * 1000.0f)), nullptr);
+    impl_->multi.Wait(int(seconds * 1000.0f));
 }
 
 std::size_t Http::activeCount() const {
-    return impl_->active.size();
+    return impl_->multi.size();
 }
 
 }  // namespace cadence

@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include <unordered_map>
+#include "platform/curl/CurlMulti.h"
 
 namespace cadence {
 
@@ -16,23 +16,6 @@ struct HttpExchange::Transfer {
     ~Transfer() {
         if (headers) curl_slist_free_all(headers);
         if (easy) curl_easy_cleanup(easy);
-    }
-};
-
-struct HttpExchange::Multi {
-    CURLM* handle = nullptr;
-    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
-
-    Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        handle = curl_multi_init();
-    }
-    ~Multi() {
-        for (auto& [easy, transfer] : transfers)
-            curl_multi_remove_handle(handle, easy);
-        transfers.clear();
-        curl_multi_cleanup(handle);
-        curl_global_cleanup();
     }
 };
 
@@ -51,18 +34,18 @@ HttpExchange::Response Failure(std::string error) {
 
 }  // namespace
 
-HttpExchange::HttpExchange() : multi_(std::make_unique<Multi>()) {}
+HttpExchange::HttpExchange() : driver_(std::make_unique<CurlMulti>()) {}
 HttpExchange::~HttpExchange() = default;
 
 void HttpExchange::Get(const std::string& url, long timeoutMs, Callback done) {
-    auto transfer = std::make_unique<Transfer>();
+    auto transfer = std::make_shared<Transfer>();
     transfer->done = std::move(done);
     Start(std::move(transfer), url, timeoutMs);
 }
 
 void HttpExchange::Post(const std::string& url, std::string body, std::vector<std::string> headers,
                         long timeoutMs, Callback done) {
-    auto transfer = std::make_unique<Transfer>();
+    auto transfer = std::make_shared<Transfer>();
     transfer->done = std::move(done);
     transfer->requestBody = std::move(body);
     for (const std::string& header : headers)
@@ -72,7 +55,7 @@ void HttpExchange::Post(const std::string& url, std::string body, std::vector<st
     Start(std::move(transfer), url, timeoutMs);
 }
 
-void HttpExchange::Start(std::unique_ptr<Transfer> transfer, const std::string& url,
+void HttpExchange::Start(std::shared_ptr<Transfer> transfer, const std::string& url,
                          long timeoutMs) {
     CURL* easy = curl_easy_init();
     transfer->easy = easy;
@@ -93,44 +76,28 @@ void HttpExchange::Start(std::unique_ptr<Transfer> transfer, const std::string& 
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(transfer->requestBody.size()));
     }
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (curl_multi_add_handle(multi_->handle, easy) != CURLM_OK) {
-        transfer->done(Failure("cannot start the transfer"));
-        return;
-    }
-    multi_->transfers.emplace(easy, std::move(transfer));
-}
-
-void HttpExchange::Poll() {
-    if (multi_->transfers.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_->handle, &running);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_->handle, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        CURL* easy = message->easy_handle;
-        const CURLcode result = message->data.result;
-        curl_multi_remove_handle(multi_->handle, easy);
-        const auto it = multi_->transfers.find(easy);
-        if (it == multi_->transfers.end()) continue;
-        std::unique_ptr<Transfer> transfer = std::move(it->second);
-        multi_->transfers.erase(it);
+    // The driver keeps the transfer alive until it ended; dropped unheard when abandoned.
+    const bool started = driver_->Add(easy, [transfer](CURLcode result) {
         Response response;
         if (result == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
             response.body = std::move(transfer->responseBody);
         } else {
             // libcurl's own text, not the detail buffer: that one names the host, and server
             // addresses are build settings the game does not show.
             response.error = curl_easy_strerror(result);
         }
-        // The callback may start new transfers; this one is already out of the table.
         transfer->done(std::move(response));
-    }
+    });
+    if (!started) transfer->done(Failure("cannot start the transfer"));
+}
+
+void HttpExchange::Poll() {
+    driver_->Perform();
 }
 
 std::size_t HttpExchange::active() const {
-    return multi_->transfers.size();
+    return driver_->size();
 }
 
 }  // namespace cadence

@@ -1,14 +1,12 @@
 #include "platform/Device.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/AppInfo.h"
 #include "platform/Crypto.h"
+#include "platform/linux/RouteTable.h"
 
 namespace cadence {
 namespace {
@@ -62,19 +60,8 @@ std::optional<std::string> Device::UniqueIdentifier() {
     return std::nullopt;
 }
 
-bool Device::IsNetworkReachable() {
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return false;
-    bool reachable = false;
-    for (const ifaddrs* at = list; at && !reachable; at = at->ifa_next) {
-        const bool up = (at->ifa_flags & IFF_UP) && (at->ifa_flags & IFF_RUNNING);
-        const bool loopback = at->ifa_flags & IFF_LOOPBACK;
-        const bool addressed = at->ifa_addr && (at->ifa_addr->sa_family == AF_INET ||
-                                                at->ifa_addr->sa_family == AF_INET6);
-        reachable = up && !loopback && addressed;
-    }
-    ::freeifaddrs(list);
-    return reachable;
+NetworkReachability Device::InternetReachability() {
+    return RouteTable::Read();
 }
 
 }  // namespace cadence

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -25,6 +27,10 @@ std::string RandomInstallationId() {
     for (int i = 0; i < 32; ++i)
         id += kDigits[random() & 15];
     return id;
+}
+
+std::string DroppedKey(AnalyticsStream stream) {
+    return std::string("dropped_") + StreamName(stream);
 }
 
 }  // namespace
@@ -54,6 +60,42 @@ public:
         oldest_ = Prepare(
             "SELECT sequence, record FROM events WHERE stream = ?1 AND sequence > ?2 "
             "ORDER BY sequence LIMIT ?3");
+        dropOldest_ = Prepare(
+            "DELETE FROM events WHERE sequence IN (SELECT sequence FROM events WHERE stream = ?1 "
+            "ORDER BY sequence LIMIT ?2)");
+    }
+
+    std::size_t Count(AnalyticsStream stream) {
+        Statement count = Prepare("SELECT COUNT(*) FROM events WHERE stream = ?1");
+        sqlite3_bind_int(count.get(), 1, static_cast<int>(stream));
+        return sqlite3_step(count.get()) == SQLITE_ROW
+                   ? static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0))
+                   : 0;
+    }
+
+    // The stored counter of `key`, 0 when none.
+    std::int64_t Counter(const std::string& key) {
+        Statement select = Prepare("SELECT value FROM meta WHERE key = ?1");
+        sqlite3_bind_text(select.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(select.get()) != SQLITE_ROW) return 0;
+        return std::atoll(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)));
+    }
+
+    bool SetCounter(const std::string& key, std::int64_t value) {
+        Statement upsert = Prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)");
+        sqlite3_bind_text(upsert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        const std::string text = std::to_string(value);
+        sqlite3_bind_text(upsert.get(), 2, text.c_str(), -1, SQLITE_TRANSIENT);
+        return sqlite3_step(upsert.get()) == SQLITE_DONE;
+    }
+
+    // Rows deleted by the last removal.
+    std::size_t changes() const { return static_cast<std::size_t>(sqlite3_changes(db_.get())); }
+
+    bool DropOldest(AnalyticsStream stream, std::size_t count) {
+        sqlite3_bind_int(dropOldest_.get(), 1, static_cast<int>(stream));
+        sqlite3_bind_int64(dropOldest_.get(), 2, static_cast<sqlite3_int64>(count));
+        return Step(dropOldest_.get());
     }
 
     std::string InstallationId() {
@@ -130,14 +172,20 @@ private:
     Statement insert_;
     Statement remove_;
     Statement oldest_;
+    Statement dropOldest_;
 };
 
-AnalyticsQueue::AnalyticsQueue(const fs::path& file) {
+AnalyticsQueue::AnalyticsQueue(const fs::path& file, std::size_t capacity) : capacity_(capacity) {
     std::error_code code;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), code);
     auto open = [&](const std::string& name) {
         database_ = std::make_unique<Database>(name);
         installationId_ = database_->InstallationId();
+        for (int i = 0; i < kAnalyticsStreamCount; ++i) {
+            const auto stream = static_cast<AnalyticsStream>(i);
+            stored_[i] = database_->Count(stream);
+            dropped_[i] = database_->Counter(DroppedKey(stream));
+        }
     };
     try {
         open(file.string());
@@ -179,12 +227,26 @@ bool AnalyticsQueue::Commit() {
         removals |= acknowledged_[i] > deleted_[i];
     if (staged_.empty() && !removals) return true;
 
+    std::array<std::size_t, kAnalyticsStreamCount> stored = stored_;
+    std::array<std::int64_t, kAnalyticsStreamCount> dropped = dropped_;
     bool ok = database_->Begin();
-    for (std::size_t i = 0; ok && i < staged_.size(); ++i)
+    for (std::size_t i = 0; ok && i < staged_.size(); ++i) {
         ok = database_->Insert(staged_[i].stream, OtlpLogs::EncodeRecord(staged_[i]));
+        ++stored[static_cast<int>(staged_[i].stream)];
+    }
     for (int i = 0; ok && i < kAnalyticsStreamCount; ++i) {
-        if (acknowledged_[i] > deleted_[i])
-            ok = database_->Remove(static_cast<AnalyticsStream>(i), acknowledged_[i]);
+        const auto stream = static_cast<AnalyticsStream>(i);
+        if (acknowledged_[i] > deleted_[i]) {
+            ok = database_->Remove(stream, acknowledged_[i]);
+            stored[i] -= std::min(stored[i], database_->changes());
+        }
+        if (ok && stored[i] > capacity_) {
+            ok = database_->DropOldest(stream, stored[i] - capacity_);
+            const std::size_t gone = database_->changes();
+            stored[i] -= std::min(stored[i], gone);
+            dropped[i] += static_cast<std::int64_t>(gone);
+            ok = ok && database_->SetCounter(DroppedKey(stream), dropped[i]);
+        }
     }
     if (!ok) {
         Log::Error(std::string("cannot write the analytics queue: ") + database_->error() +
@@ -197,8 +259,17 @@ bool AnalyticsQueue::Commit() {
                    "; trying again next frame");
         return false;
     }
+    for (int i = 0; i < kAnalyticsStreamCount; ++i) {
+        if (dropped[i] == dropped_[i]) continue;
+        Log::Warning(std::string("the analytics queue of ") +
+                     StreamName(static_cast<AnalyticsStream>(i)) + " is full: dropped its " +
+                     std::to_string(dropped[i] - dropped_[i]) + " oldest events (" +
+                     std::to_string(dropped[i]) + " in all)");
+    }
     staged_.clear();
     deleted_ = acknowledged_;
+    stored_ = stored;
+    dropped_ = dropped;
     return true;
 }
 

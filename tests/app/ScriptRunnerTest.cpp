@@ -33,7 +33,7 @@ protected:
         auto* label = test::MakeWidget(main, "歌名", {0.5f, 0.9f}, {0, 0}, {600, 100})
                           ->gameObject()
                           .AddComponent<Text>();
-        label->text = "  Neon Avenue \n";
+        label->text = "  Neon\n  Avenue \n";
         label->raycastTarget = false;
     }
     Button* AddButton(GameObject& canvas, const std::string& name, glm::vec2 anchor) {

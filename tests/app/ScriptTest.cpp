@@ -26,7 +26,7 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
         "wait-screen UIGameRevive 4\n"
         "expect-screen UIGameMain\n"
         "expect-no-screen UIGamePause\n"
-        "expect-text 歌名  Neon Avenue  \n"
+        "expect-text 歌名  Neon \t Avenue  \n"
         "expect-pref 3_BestScore 120\n"
         "bot die-at=7\n"
         "bot off\n"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "content/DownLoadManager.h"
 #include "platform/Files.h"
 #include "tests/content/DownloadFixture.h"
@@ -167,6 +170,45 @@ TEST_F(DownloadFaultTest, StalledTransferIsTriedThreeTimesThenReported) {
     EXPECT_EQ(server->CountRequests("GET /marivel/resources/Songs/song.mp3"), 3);
 }
 
+TEST_F(DownloadFaultTest, StalledRequestBesideFourOthersIsGivenUpWhileTheyFinish) {
+    DowningTask::downLoadTimer = 0.2f;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5; ++i) {
+        paths.push_back("resources/Songs/p" + std::to_string(i) + ".mp3");
+        Files::WriteAtomic(f.serverFile(paths.back()), test::DownloadFixture::Pattern(300'000, i));
+    }
+    // Only p0 stalls; the others take a few tenths of a second, so all five run at once.
+    const auto server = Serve({"--stall", "30", "--stall-path", "p0.mp3", "--rate", "1000000"});
+    std::map<std::string, std::shared_ptr<HttpRequest>> ended;
+    std::vector<std::string> order;
+    for (const std::string& path : paths)
+        manager.LoadRemote(
+            path, path,
+            [&](const auto& request, const std::string& tag) {
+                ended[tag] = request;
+                order.push_back(tag);
+            },
+            nullptr, true);
+    std::size_t mostRunning = 0;
+    ASSERT_TRUE(f.RunUntil([&] {
+        manager.Update();
+        mostRunning = std::max(mostRunning, manager.runningCount());
+        return ended.size() == paths.size();
+    }));
+    EXPECT_EQ(mostRunning, 5u);
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        EXPECT_EQ(ended[paths[i]]->result(), HttpRequest::Result::Success) << paths[i];
+        EXPECT_EQ(f.Cached(paths[i]), test::DownloadFixture::Pattern(300'000, int(i)));
+        EXPECT_EQ(server->CountRequests("GET /marivel/" + paths[i] + " "), 1) << paths[i];
+    }
+    const auto& stalled = ended[paths[0]];
+    EXPECT_EQ(stalled->result(), HttpRequest::Result::ConnectionError);
+    EXPECT_EQ(stalled->error(), "Request aborted");
+    EXPECT_EQ(server->CountRequests("GET /marivel/" + paths[0] + " "), 3);
+    EXPECT_EQ(order.back(), paths[0]);  // told last, once
+    EXPECT_FALSE(f.Cached(paths[0]));
+}
+
 TEST_F(DownloadFaultTest, TransferStalledHalfWayIsRetriedAndResumes) {
     DowningTask::downLoadTimer = 0.3f;
     const auto server = Serve({"--stall", "30", "--stall-at", "500000"});
@@ -260,6 +302,21 @@ TEST_F(DownloadFaultTest, FileThatFailsTheManifestNeverReachesTheCache) {
     EXPECT_FALSE(std::filesystem::exists(f.cacheFile()));
     EXPECT_FALSE(std::filesystem::exists(Temp(f.cacheFile())));
     EXPECT_TRUE(log.Contains("the file is discarded"));
+}
+
+TEST_F(DownloadFaultTest, WholePartialFileIsMovedIntoPlaceWithoutARequest) {
+    ContentManifest manifest;
+    manifest.Add("server", std::string("marivel/") + test::DownloadFixture::kSongPath,
+                 {f.song.size(), Crypto::Hex(Crypto::Sha256(f.song))});
+    DownLoadManager::Manifest = &manifest;
+    const auto server = Serve();
+    f.WritePartial(f.song.size(), f.ValidatorOf(*server));
+    const std::size_t before = server->Requests().size();
+    const auto request = f.Download(manager);
+    ASSERT_EQ(request->result(), HttpRequest::Result::Success) << request->error();
+    EXPECT_EQ(server->Requests().size(), before);
+    EXPECT_EQ(f.Cached(), f.song);
+    EXPECT_FALSE(std::filesystem::exists(Temp(f.cacheFile())));
 }
 
 TEST_F(DownloadFaultTest, TwoGamesOnOneDataFolderNeverWriteOneFileTogether) {

@@ -3,8 +3,10 @@
 #include "content/Encryption.h"
 #include "content/GameUtility.h"
 #include "content/ResourcesManager.h"
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "tests/support/TestServers.h"
+#include "tests/support/TestSupport.h"
 
 #include <cadence/BuildSettings.h>
 
@@ -167,15 +169,19 @@ TEST_F(ResourcesManagerTest, UrlDownloadGivesTheTextOrNone) {
     EXPECT_EQ(answers["marivel/none.json"], std::nullopt);
 }
 
-TEST_F(ResourcesManagerTest, SoundEffectsLoadOnceFromTheResourceStore) {
-    Files::WriteAtomic(dir / "content" / "Resources" / "Sounds" / "coin.ogg", Crypto::View("OGG"));
+TEST_F(ResourcesManagerTest, SoundEffectsAreDecodedOnceIntoTheAudioClipCache) {
+    Files::WriteAtomic(dir / "content" / "Resources" / "Sounds" / "coin.wav",
+                       test::SineWav(44100, 880.0, 0.25));
+    Files::WriteAtomic(dir / "content" / "Resources" / "Sounds" / "noise.ogg", Crypto::View("OGG"));
     Launch(nullptr);
     ResourcesManager& manager = *ResourcesManager::Instance();
-    const auto coin = manager.LoadSoundEff("coin.ogg");
+    const AudioClipPtr coin = manager.LoadSoundEff("coin");
     ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->bytes, Bytes({'O', 'G', 'G'}));
-    EXPECT_EQ(manager.LoadSoundEff("coin.ogg"), coin);
-    EXPECT_EQ(manager.LoadSoundEff("none.ogg"), nullptr);
+    EXPECT_NEAR(coin->length(), 0.25f, 0.001f);
+    EXPECT_EQ(manager.LoadSoundEff("coin"), coin);
+    EXPECT_EQ(Audio::Current().LoadClip("Sounds/coin"), coin) << "one cache for the effects";
+    EXPECT_EQ(manager.LoadSoundEff("none"), nullptr);
+    EXPECT_EQ(manager.LoadSoundEff("noise"), nullptr) << "bytes that are not audio";
 }
 
 }  // namespace

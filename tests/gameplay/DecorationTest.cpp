@@ -5,13 +5,22 @@
 #include <vector>
 
 #include "gameplay/decorations/BeatWave.h"
+#include "gameplay/decorations/SpectrumAcitve.h"
+#include "gameplay/decorations/SpectrumActiveItem.h"
+#include "gameplay/decorations/SpectrumImageFill.h"
 #include "gameplay/decorations/SpectrumKernel.h"
 #include "gameplay/decorations/SpectrumLight.h"
+#include "gameplay/decorations/SpectrumPartVelZ.h"
 #include "gameplay/decorations/SpectrumVis2.h"
 #include "gameplay/decorations/SpectrumVis3.h"
+#include "gameplay/decorations/billboard.h"
+#include "gameplay/decorations/particle.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Fillable.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Transform.h"
 #include "tests/support/TestSupport.h"
 
@@ -88,6 +97,79 @@ TEST_F(DecorationTest, SpectrumLightFlaresOnBeatsAndSettlesToItsNormalIntensity)
     EXPECT_NEAR(light->intensity, bin * SpectrumKernel::threshold * 3, 1e-5f);
     engine_.Frames(150);  // 2 s into the silence
     EXPECT_NEAR(light->intensity, 1.0f, 0.02f);
+}
+
+// An image as the fill decorations see one.
+class FilledImage : public Component, public Fillable {
+public:
+    float fillAmount() const override { return fill; }
+    void SetFillAmount(float amount) override { fill = amount; }
+    float fill = 0;
+};
+
+TEST_F(DecorationTest, FillImagesAndMetersRiseWithTheirBinWithinTheirRange) {
+    std::vector<FilledImage*> images;
+    std::vector<SpectrumActiveItem*> meters;
+    GameObject* fills = GameObject::Create("Fills", decoration_);
+    GameObject* levels = GameObject::Create("Meters", decoration_);
+    for (int i = 0; i < 16; ++i) {
+        images.push_back(GameObject::Create("Image", fills)->AddComponent<FilledImage>());
+        GameObject* meter = GameObject::Create("Meter", levels);
+        for (int k = 0; k < 3; ++k)
+            GameObject::Create("Segment", meter);
+        meters.push_back(meter->AddComponent<SpectrumActiveItem>());
+    }
+    fills->AddComponent<SpectrumImageFill>()->maxX = 0.8f;
+    levels->AddComponent<SpectrumAcitve>();
+    speaker_->Play();
+    engine_.Frames(28);
+    EXPECT_FLOAT_EQ(images[4]->fill, 0.8f) << "held to maxX";
+    EXPECT_LT(images[12]->fill, 0.05f) << "a quiet bin";
+    EXPECT_FLOAT_EQ(meters[4]->value, 1.0f);
+    // Four segments (the meter and three children): child k shows while k / 4 < value.
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_TRUE(meters[4]->gameObject().child(k)->activeSelf()) << k;
+    meters[12]->Show(0.3f);
+    const bool shown[] = {true, true, false};  // 0 < 0.3, 0.25 < 0.3, not 0.5 < 0.3
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(meters[12]->gameObject().child(k)->activeSelf(), shown[k]) << k;
+}
+
+TEST_F(DecorationTest, ParticlesAreBlownAlongZOnBeatsAndAPrewarmedEmitterStartsInFlow) {
+    speaker_->SetClip(PulsingTone(3, 0.8f));
+    auto* emitter = decoration_->AddComponent<ParticleSystem>();
+    decoration_->AddComponent<SpectrumPartVelZ>();
+    engine_.Frames(2);
+    EXPECT_EQ(emitter->velocityOverLifetimeZ, 0.0f);
+    speaker_->Play();
+    engine_.Frames(12);
+    EXPECT_EQ(emitter->velocityOverLifetimeZ, 50.0f);
+    engine_.Frames(60);
+    EXPECT_EQ(emitter->velocityOverLifetimeZ, 0.0f) << "silence: no drift";
+
+    GameObject* ambient = GameObject::Create("Ambient");
+    auto* flow = ambient->AddComponent<ParticleSystem>();
+    flow->playOnAwake = false;
+    ambient->AddComponent<particle>()->initTime = 0.3f;
+    engine_.Frames(1);
+    ASSERT_TRUE(flow->isPlaying());
+    ASSERT_FALSE(flow->particles().empty());
+    EXPECT_GT(flow->particles().front().age, 0.3f) << "already 0.3 s into the effect";
+}
+
+TEST_F(DecorationTest, BillboardFacesTheCameraAndStaysUpright) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->AddComponent<Camera>();
+    camera->transform().SetPosition({10, 8, 0});
+    decoration_->transform().SetPosition({0, 1, 10});
+    decoration_->AddComponent<billboard>();
+    engine_.Frames(1);
+    const glm::mat4 world = decoration_->transform().WorldMatrix();
+    const glm::vec3 facing = glm::normalize(glm::vec3(world[2]));
+    EXPECT_NEAR(facing.x, std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(facing.y, 0.0f, 1e-6f);
+    EXPECT_NEAR(facing.z, -std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(glm::vec3(world[1]).y, 1.0f, 1e-6f) << "upright";
 }
 
 TEST(SpectrumVis2Test, HighBarsAreDampedByEveryBandTheyReached) {

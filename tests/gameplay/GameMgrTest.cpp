@@ -29,13 +29,11 @@ struct RecordingMusic : IGameMusic {
         ++plays;
         IGameMusic::PlayMusic(name, loop);
     }
+    Registration registration{*this};
 };
 
 class GameMgrTest : public ::testing::Test {
 protected:
-    GameMgrTest() { IGameMusic::SetCurrent(&music_); }
-    ~GameMgrTest() override { IGameMusic::SetCurrent(nullptr); }
-
     GameMgr& game() { return *GameMgr::Instance(); }
     float clock() { return RoadMgr::Instance()->GameTime; }
     Transform& carrier() { return PlayerMgr::Instance()->parent->transform(); }

@@ -118,13 +118,11 @@ GameplayWorld::GameplayWorld(bool firstGame) {
     RoundSetup::StartProfile(firstGame);
     setup_ = std::make_unique<RoundSetup>(*engine_, /*colourSeed=*/7);
     setup_->UseChart({});
-    IGameScreens::SetCurrent(&screens);
     setup_->PreloadOutfits();
     songs_ = TableParser::Parse<SongData>("SongData_Android").value_or(std::vector<SongData>{});
 }
 
 GameplayWorld::~GameplayWorld() {
-    IGameScreens::SetCurrent(nullptr);
     setup_.reset();
     engine_.reset();
 }

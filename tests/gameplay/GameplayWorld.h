@@ -63,6 +63,7 @@ struct RecordingScreens : IGameScreens {
     std::vector<ERoadResult> hits;
     std::vector<float> starTimes;  // the clock at each star moment
     std::function<void()> countDown;
+    Registration registration{*this};
 
     void ShowLoadingBackButton() override { backButton = true; }
     void ShowGameReady() override { ready = true; }

@@ -35,13 +35,12 @@ bool Shows(const MusicNoteData& node) {
 // The loading screen's steps, in the order the level build takes them; the outcome also
 // reaches the world's screens, which the world waits on.
 struct LoadingScreens : IGameScreens {
-    explicit LoadingScreens(test::RecordingScreens& world) : world(world) {
-        IGameScreens::SetCurrent(this);
-    }
+    explicit LoadingScreens(test::RecordingScreens& world) : world(world) {}
 
     test::RecordingScreens& world;
     std::vector<std::string> steps;
     std::string tip;
+    Registration registration{*this};
 
     void HideMain() override { steps.push_back("hide main"); }
     void ShowLoading() override { steps.push_back("loading"); }
@@ -68,6 +67,7 @@ struct SongSource : ISongResources {
     void LoadNote(std::string_view, std::function<void()> done) override { done(); }
     std::optional<std::string> GetNote(std::string_view) const override { return text; }
     bool IsInternetReachable() const override { return reachable; }
+    Registration registration{*this};
 };
 
 TEST(LevelSceneTest, LoadingRunsItsStepsAndRecordsTheSong) {
@@ -114,7 +114,6 @@ TEST(LevelSceneTest, MissingAudioOrChartStopsTheBuild) {
         source.clip = c.clip;
         source.reachable = c.reachable;
         source.text = c.chart;
-        ISongResources::SetCurrent(&source);
         test::LogCapture log;
         EXPECT_FALSE(world.BuildLevel(1, std::string()));
         EXPECT_TRUE(world.screens.backButton);

@@ -26,6 +26,7 @@ struct SongCache : ISongResources {
     AudioClipPtr GetAudio(std::string_view name) const override {
         return name == "song" ? song : nullptr;
     }
+    Registration registration{*this};
 };
 
 class SoundManagerTest : public ::testing::Test {
@@ -33,10 +34,8 @@ protected:
     SoundManagerTest()
         : engine_({{"Sounds/ping.wav", WavText(0.5)}, {"Sounds/long.wav", WavText(3.0)}}) {
         cache_.song = engine_->audio().Decode("song", test::SineWav(44100, 1000.0, 4.0));
-        ISongResources::SetCurrent(&cache_);
         sound_ = SoundManager::Instance();
     }
-    ~SoundManagerTest() override { ISongResources::SetCurrent(nullptr); }
 
     test::TestEngine engine_;
     SongCache cache_;
@@ -93,6 +92,11 @@ TEST_F(SoundManagerTest, MusicPositionSpectrumAndVolumes) {
     ASSERT_EQ(spectrum->size(), 64u);
     // 1 kHz at 44.1 kHz over 64 bins of 344.5 Hz: bin 3.
     EXPECT_EQ(std::max_element(spectrum->begin(), spectrum->end()) - spectrum->begin(), 3);
+    // Another size gets its own transform: 128 bins of 172 Hz put 1 kHz in bin 6.
+    spectrum = sound_->GetSpectrumData(128);
+    ASSERT_TRUE(spectrum);
+    ASSERT_EQ(spectrum->size(), 128u);
+    EXPECT_EQ(std::max_element(spectrum->begin(), spectrum->end()) - spectrum->begin(), 6);
 
     test::LogCapture log;
     sound_->PlayMusic("unknown", false, 0, 1);
@@ -114,22 +118,23 @@ TEST_F(SoundManagerTest, AnOutputChangeMovesTheMusicToTheSecondSource) {
     EXPECT_EQ(after->clip(), cache_.song);
 }
 
-// The chart of the test world with the song's audio, as the resource manager caches both.
+// The chart of the test world with the song's audio, as the resource manager caches both;
+// the song source while it lives.
 struct ChartAndSong : ChartInMemory {
     AudioClipPtr song;
     AudioClipPtr GetAudio(std::string_view) const override { return song; }
+    Registration registration{*this};
 };
 
 TEST(SoundManagerRoundTest, ARoundPlaysItsSongAndTheClockStaysOnIt) {
-    ChartAndSong resources;  // outlives the world, which uninstalls the song source
     test::GameplayWorld world;
     std::vector<test::Note> notes;
     for (int ms = 1000; ms <= 8000; ms += 500)
         notes.push_back({256, ms});
     ASSERT_TRUE(world.BuildLevel(1, notes));
+    ChartAndSong resources;
     resources.text = test::ChartText(notes);
     resources.song = world.engine().audio().Decode("song_1", test::SineWav(44100, 440, 12.0));
-    ISongResources::SetCurrent(&resources);
     SoundManager* sound = SoundManager::Instance();
 
     world.Start();

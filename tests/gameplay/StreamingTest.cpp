@@ -11,7 +11,9 @@
 #include "gameplay/road/LeftRightMove.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
+#include "gameplay/round/SceneObjMgr.h"
 #include "platform/Analytics.h"
+#include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "tests/gameplay/GameplayWorld.h"
 
@@ -270,7 +272,7 @@ TEST(StreamingTest, TheClockKeepsTimeOverASong) {
     EXPECT_NEAR(RoadMgr::Instance()->GameTime - start, static_cast<double>(dt) * frames, 1e-4);
 }
 
-TEST(StreamingTest, GuideRunsBeforeTheLevel) {
+TEST(StreamingTest, GuideRunsBeforeTheLevelToItsOwnMusic) {
     AnalyticsRecorder analytics;
     Analytics::SetSink(&analytics);
     test::GameplayWorld world(/*firstGame=*/true);
@@ -281,6 +283,12 @@ TEST(StreamingTest, GuideRunsBeforeTheLevel) {
     EXPECT_FLOAT_EQ(RoadMgr::Instance()->GameTime, RoadMgr::kGuideStartTime);
     world.Frames(60);
     EXPECT_LT(RoadMgr::Instance()->GetGameProgress(), 0.0f);
+    const AudioSource* guideMusic = SceneObjMgr::Instance()->NewhandaudioSource.Get();
+    ASSERT_NE(guideMusic, nullptr);
+    EXPECT_TRUE(guideMusic->isPlaying());
+    ASSERT_NE(guideMusic->clip(), nullptr);
+    EXPECT_EQ(guideMusic->clip()->name(), "guide_music");
+    EXPECT_GT(guideMusic->clip()->length(), 15.0f) << "it loops under the whole guide";
     ASSERT_TRUE(world.RunUntil([] { return DataManager::NewHand() == 1; }, 1200));
     EXPECT_NEAR(carrier->transform().position().z, 1.0f / 60 * 10, 1e-3);
     EXPECT_NEAR(RoadMgr::Instance()->GameTime, 1.0f / 60, 1e-4);
@@ -288,6 +296,7 @@ TEST(StreamingTest, GuideRunsBeforeTheLevel) {
     for (const auto& e : analytics.events())
         over = over || e.name == "nu_guide_over";
     EXPECT_TRUE(over);
+    EXPECT_FALSE(guideMusic->isPlaying()) << "the song takes over";
     Analytics::SetSink(nullptr);
 }
 

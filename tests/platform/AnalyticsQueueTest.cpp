@@ -69,6 +69,41 @@ TEST(AnalyticsQueueTest, SequencesAndInstallationSurviveAnEmptiedQueueAndAReopen
               (std::vector<std::int64_t>{3}));
 }
 
+// A collector out of reach for long: each stream keeps its newest `capacity` events, and the
+// count of those dropped outlives a reopen. Other streams are untouched.
+TEST(AnalyticsQueueTest, FullStreamDropsItsOldestWithALogLineAndACount) {
+    test::TempDir dir;
+    test::LogCapture log;
+    {
+        AnalyticsQueue queue(dir / "queue.db", 4);
+        for (int frame = 0; frame < 3; ++frame) {
+            for (int i = 0; i < 3; ++i)
+                queue.Stage(Event(AnalyticsStream::Product, "p"));
+            ASSERT_TRUE(queue.Commit());
+        }
+        queue.Stage(Event(AnalyticsStream::Reporting, "r"));
+        ASSERT_TRUE(queue.Commit());
+        // Product got sequences 1..9; 1..5 went to make room.
+        EXPECT_EQ(Sequences(queue.Oldest(AnalyticsStream::Product, 10)),
+                  (std::vector<std::int64_t>{6, 7, 8, 9}));
+        EXPECT_EQ(queue.dropped(AnalyticsStream::Product), 5);
+        EXPECT_EQ(queue.size(AnalyticsStream::Reporting), 1u);
+        EXPECT_EQ(queue.dropped(AnalyticsStream::Reporting), 0);
+        // Acknowledged events make room before anything is dropped.
+        queue.Acknowledge(AnalyticsStream::Product, 7);
+        queue.Stage(Event(AnalyticsStream::Product, "p"));
+        queue.Stage(Event(AnalyticsStream::Product, "p"));
+        ASSERT_TRUE(queue.Commit());
+        EXPECT_EQ(queue.size(AnalyticsStream::Product), 4u);
+        EXPECT_EQ(queue.dropped(AnalyticsStream::Product), 5);
+    }
+    EXPECT_TRUE(log.Contains("the analytics queue of product is full: dropped its 2 oldest"));
+    EXPECT_TRUE(log.Contains("(5 in all)"));
+    AnalyticsQueue reopened(dir / "queue.db", 4);
+    EXPECT_EQ(reopened.size(AnalyticsStream::Product), 4u);
+    EXPECT_EQ(reopened.dropped(AnalyticsStream::Product), 5);
+}
+
 TEST(AnalyticsQueueTest, DamagedFileIsSetAsideAndAnImpossiblePathLeavesAQueueInMemory) {
     test::TempDir dir;
     const std::string damaged = "this is not a database, and it is long enough to tell";

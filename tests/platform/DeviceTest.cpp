@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/AppInfo.h"
+#include "platform/linux/RouteTable.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -70,10 +71,103 @@ TEST(DeviceTest, VibrationNeedsADevice) {
     EXPECT_FALSE(Device::Vibrate(0));
 }
 
-TEST(DeviceTest, NetworkReachabilityIsAnswered) {
-    // The loopback alone never counts; what else is up depends on the machine.
-    const bool reachable = Device::IsNetworkReachable();
-    EXPECT_EQ(Device::IsNetworkReachable(), reachable);
+// Machines described the way the kernel shows them: routing tables and interface folders.
+TEST(DeviceTest, ReachabilityFollowsTheDefaultRouteAndItsInterface) {
+    const std::string v4Header =
+        "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\tMTU\tWindow\tIRTT\n";
+    auto v4Default = [](const std::string& name) {
+        return name + "\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+    };
+    const std::string v4Subnet = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    const std::string zero = std::string(32, '0');
+    auto v6Default = [&](const std::string& name, const std::string& flags) {
+        return zero + " 00 " + zero + " 00 fd000000000000000000000000000001 00000400 00000003 " +
+               "00000000 " + flags + " " + name + "\n";
+    };
+    struct Interface {
+        std::string name;
+        std::string operstate;
+        int type;
+        std::string devtype;
+        std::string carrier;
+    };
+    struct Case {
+        const char* machine;
+        std::string route;
+        std::string ipv6Route;
+        std::vector<Interface> interfaces;
+        NetworkReachability expected;
+    };
+    const Interface eth0{"eth0", "up", 1, "", "1"};
+    const Case cases[] = {
+        {"wired default route",
+         v4Default("eth0"),
+         "",
+         {eth0},
+         NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"Wi-Fi, IPv6 only",
+         "",
+         v6Default("wlan0", "00000003"),
+         {{"wlan0", "up", 1, "wlan", "1"}},
+         NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"LTE modem",
+         v4Default("wwan0"),
+         "",
+         {{"wwan0", "up", 519, "wwan", "1"}},
+         NetworkReachability::ReachableViaCarrierDataNetwork},
+        {"dial-up (a link state the driver does not track)",
+         v4Default("ppp0"),
+         "",
+         {{"ppp0", "unknown", 512, "", "1"}},
+         NetworkReachability::ReachableViaCarrierDataNetwork},
+        {"link state unknown and no carrier",
+         v4Default("tun0"),
+         "",
+         {{"tun0", "unknown", 65534, "", "0"}},
+         NetworkReachability::NotReachable},
+        {"modem and Wi-Fi",
+         v4Default("wwan0") + v4Default("wlan0"),
+         "",
+         {{"wwan0", "up", 1, "wwan", "1"}, {"wlan0", "up", 1, "wlan", "1"}},
+         NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"cable pulled",
+         v4Default("eth0"),
+         "",
+         {{"eth0", "down", 1, "", "0"}},
+         NetworkReachability::NotReachable},
+        {"a subnet but no default route", v4Subnet, "", {eth0}, NetworkReachability::NotReachable},
+        {"the loopback's unreachable IPv6 default",
+         "",
+         v6Default("lo", "00200200"),
+         {{"lo", "unknown", 772, "", "1"}},
+         NetworkReachability::NotReachable},
+        {"route to an interface that is gone",
+         v4Default("eth1"),
+         "",
+         {eth0},
+         NetworkReachability::NotReachable},
+        {"malformed table",
+         "eth0\tzz\n" + v4Default("eth0").substr(0, 10),
+         "",
+         {eth0},
+         NetworkReachability::NotReachable},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        test::WriteFile(dir / "proc" / "route", v4Header + c.route);
+        test::WriteFile(dir / "proc" / "ipv6_route", c.ipv6Route);
+        for (const Interface& i : c.interfaces) {
+            const auto folder = dir / "sys" / i.name;
+            test::WriteFile(folder / "operstate", i.operstate + "\n");
+            test::WriteFile(folder / "type", std::to_string(i.type) + "\n");
+            test::WriteFile(folder / "flags", "0x1003\n");
+            test::WriteFile(folder / "carrier", i.carrier + "\n");
+            test::WriteFile(folder / "uevent",
+                            "INTERFACE=" + i.name + "\n" +
+                                (i.devtype.empty() ? "" : "DEVTYPE=" + i.devtype + "\n"));
+        }
+        EXPECT_EQ(RouteTable::Read(dir / "proc", dir / "sys"), c.expected) << c.machine;
+    }
 }
 
 // The system's link opener is xdg-open on Linux; a stand-in records what it was given.

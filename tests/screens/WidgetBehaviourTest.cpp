@@ -6,15 +6,18 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/ScreenComponents.h"
 #include "screens/core/EventTriggerListener.h"
 #include "screens/core/UIEventTriggerListener.h"
+#include "screens/views/ContentSizeFilterEx.h"
 #include "screens/views/ScrollerSwitcher.h"
 #include "screens/views/TextClamMove.h"
 #include "screens/views/TouchFade.h"
+#include "screens/views/UGUISizeAutoChange.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -94,7 +97,7 @@ TEST_F(WidgetBehaviourTest, ScrollerSwitcherHandsOneDragBetweenTheNestedViews) {
     switcher->parent = &outer->gameObject();
     switcher->child = &inner->gameObject();
     PointerEventData event;
-    event.position = {10, 10};
+    event.position = event.pressPosition = {10, 10};
     const glm::vec2 up{0, 5}, down{0, -5};
     const auto drag = [&](glm::vec2 delta) {
         event.delta = delta;
@@ -183,6 +186,48 @@ TEST_F(WidgetBehaviourTest, TouchFadeFadesItsHintInAfterADelayEachTimeItIsShown)
         holder->SetActive(false);
         holder->SetActive(true);
     }
+}
+
+// A bubble around a text in a row: the bubble follows the text's size with its margins,
+// and the row moves its neighbour along.
+TEST_F(WidgetBehaviourTest, SizeAutoChangeFollowsItsTargetAndRelaysTheRow) {
+    RectTransform* row = Widget("Row", canvas, {500, 50});
+    auto* layout = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    RectTransform* bubble = Widget("Bubble", &row->gameObject(), {10, 10});
+    RectTransform* neighbour = Widget("Neighbour", &row->gameObject(), {30, 30});
+    RectTransform* text = Widget("Text", &bubble->gameObject(), {80, 20});
+    auto* follow = bubble->gameObject().AddComponent<UGUISizeAutoChange>();
+    follow->target = &text->gameObject();
+    follow->layout = &row->gameObject();
+    follow->left = 4;
+    follow->right = 6;
+    follow->top = 1;
+    follow->bottom = 3;
+    layout->spacing = 0;
+    engine.Frames(1);
+    EXPECT_EQ(bubble->size(), glm::vec2(90, 24));
+    const float neighbourAt = neighbour->anchoredPosition.x;
+    text->sizeDelta.x = 120;
+    engine.Frames(1);
+    EXPECT_EQ(bubble->size(), glm::vec2(130, 24));
+    EXPECT_FLOAT_EQ(neighbour->anchoredPosition.x, neighbourAt + 40);
+}
+
+TEST_F(WidgetBehaviourTest, ContentSizeFilterFitsTheListUnderItsHeader) {
+    RectTransform* panel = Widget("Panel", canvas, {300, 1000});
+    RectTransform* header = Widget("Header", &panel->gameObject(), {300, 200});
+    RectTransform* content = Widget("Content", &panel->gameObject(), {300, 100});
+    RectTransform* list = Widget("List", &content->gameObject(), {300, 100});
+    list->anchoredPosition.y = 150;
+    auto* fit = content->gameObject().AddComponent<ContentSizeFilterEx>();
+    fit->parent = &panel->gameObject();
+    fit->child = &list->gameObject();
+    fit->filter = &header->gameObject();
+    fit->OffsetY = 50;
+    engine.Frames(1);
+    EXPECT_FLOAT_EQ(list->size().y, 1000 - 200 - 50);
+    EXPECT_FLOAT_EQ(content->size().y, 750 + 150);
+    EXPECT_FLOAT_EQ(list->size().x, 300);
 }
 
 }  // namespace

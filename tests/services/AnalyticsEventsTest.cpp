@@ -6,9 +6,11 @@
 
 #include "data/DataManager.h"
 #include "data/GameDataManager.h"
+#include "platform/Preferences.h"
 #include "services/ATTManager.h"
 #include "services/AnalyticDataHelper.h"
 #include "services/AnalyticHelper.h"
+#include "services/AttributionStartup.h"
 #include "services/AttributionTokens.h"
 #include "tests/services/AnalyticsRig.h"
 
@@ -66,6 +68,71 @@ TEST_F(ProductAnalyticsTest, EventRaisedBeforeStartArrivesAfterItWithItsProperti
     EXPECT_TRUE(sent[2]["attributes"].contains("user_lt"));
     EXPECT_TRUE(sent[3]["attributes"].contains("user_ab"));
     EXPECT_TRUE(sent[4]["attributes"].contains("user_ram"));
+}
+
+// The session flag is written through while the game runs, so a killed or crashed process
+// leaves it set, and the next start reports the crash before its own start.
+TEST_F(ProductAnalyticsTest, RunThatNeverEndedCleanlyIsReportedAsACrashAtTheNextStart) {
+    helper_.Start();
+    EXPECT_EQ(Preferences::Current().GetInt("AnalyticsSessionOpen"), 1);
+    helper_.End();
+    EXPECT_EQ(Preferences::Current().GetInt("AnalyticsSessionOpen"), 0);
+    EXPECT_TRUE(Named(rig_.Sent(AnalyticsStream::Product), "app_crash").empty());
+}
+
+TEST(ProductAnalyticsCrashTest, FlagLeftByAKilledRunSendsOneCrashEvent) {
+    AnalyticsRig rig;
+    GameDataManager::SetCountryCode("US");
+    Preferences::Current().SetInt("AnalyticsSessionOpen", 1);  // what the killed run left
+    {
+        AnalyticDataHelper helper(rig.client(), {});
+        helper.Start();
+    }
+    AnalyticDataHelper again(rig.client(), {});
+    again.Start();
+    const auto sent = rig.Sent(AnalyticsStream::Product);
+    const auto crashes = Named(sent, "app_crash");
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(crashes[0]["attributes"]["reason"], "unclean_shutdown");
+    EXPECT_EQ(sent[0]["name"], "app_crash");
+}
+
+TEST(ProductAnalyticsModeTest, DebugLogsEveryEventAndDebugOnlySendsNone) {
+    struct Case {
+        const char* mode;
+        bool logged;
+        bool sent;
+    };
+    for (const Case& c : {Case{"normal", false, true}, Case{"debug", true, true},
+                          Case{"debug_only", true, false}}) {
+        SCOPED_TRACE(c.mode);
+        AnalyticsRig rig;
+        GameDataManager::SetCountryCode("US");
+        test::LogCapture log;
+        AnalyticDataHelper helper(rig.client(), {.mode = AnalyticDataHelper::ParseMode(c.mode)});
+        helper.Start();
+        AnalyticDataHelper::Track(EventName::click_more, {{"from", "list"}});
+        EXPECT_EQ(Named(rig.Sent(AnalyticsStream::Product), "click_more").size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(log.Contains("click_more {\"from\":\"list\"}"), c.logged);
+    }
+    test::LogCapture log;
+    EXPECT_EQ(AnalyticDataHelper::ParseMode("loud"), AnalyticDataHelper::Mode::Normal);
+    EXPECT_TRUE(log.Contains("unknown product analytics mode"));
+}
+
+TEST(AttributionStartupTest, ProductStartBuildsTheObjectThatOpensTheSessionOnce) {
+    AnalyticsRig rig;
+    GameDataManager::SetCountryCode("US");
+    AnalyticsBackend backend;
+    AnalyticHelper attribution(rig.client(), backend, AttributionTokens(""));
+    AnalyticDataHelper helper(rig.client(), {});
+    helper.Start();
+    for (int frame = 0; frame < 3; ++frame)
+        rig.engine().RunFrame(1.0f / 60.0f);
+    const auto sessions = Named(rig.Sent(AnalyticsStream::Attribution), "session");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]["attributes"]["environment"], "sandbox");  // the template's setting
+    EXPECT_NE(rig.engine().world().FindObjectOfType<AttributionStartup>(), nullptr);
 }
 
 TEST(ProductAnalyticsExclusionTest, ExcludedCountrySendsNoEventButSetsUserProperties) {

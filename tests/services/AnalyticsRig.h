@@ -23,12 +23,20 @@ inline std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) 
     return lines;
 }
 
-// A test engine (profile and resources) and an analytics client that writes every stream to
-// JSON-lines files, so a test reads back exactly what the services sent.
+// A test engine (profile and resources, with the attribution start-up template) and an
+// analytics client that writes every stream to JSON-lines files, so a test reads back exactly
+// what the services sent.
 class AnalyticsRig {
 public:
-    explicit AnalyticsRig(const TestEngine::ResourceFiles& resources = {})
-        : engine_(resources), client_(Config(engine_.dataDir())) {}
+    explicit AnalyticsRig(TestEngine::ResourceFiles resources = {})
+        : engine_(WithStartup(std::move(resources))), client_(Config(engine_.dataDir())) {}
+
+    static TestEngine::ResourceFiles WithStartup(TestEngine::ResourceFiles resources) {
+        resources.emplace_back(
+            "Analytics/AttributionStartup.json",
+            R"({"components": [{"type": "AttributionStartup", "environment": "sandbox"}]})");
+        return resources;
+    }
 
     static AnalyticsClientConfig Config(const std::filesystem::path& dataDir) {
         AnalyticsClientConfig config;

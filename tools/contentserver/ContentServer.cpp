@@ -126,7 +126,8 @@ void ContentServer::Install() {
             }
         }
         auto in = std::make_shared<std::ifstream>(info->file, std::ios::binary);
-        const Faults faults = faults_;
+        Faults faults = faults_;
+        if (req.path.find(faults.stallPath) == std::string::npos) faults.stallSeconds = 0;
         res.set_content_provider(
             std::size_t(end - first), "application/octet-stream",
             [in, first, faults](std::size_t offset, std::size_t length, httplib::DataSink& sink) {

@@ -16,6 +16,7 @@ namespace cadence::tools {
 struct Faults {
     double stallSeconds = 0;  // wait this long before body byte `stallAt`
     std::uint64_t stallAt = 0;
+    std::string stallPath;  // only requests whose path contains this stall; empty: all
     std::optional<std::uint64_t> closeAfter;  // drop the connection before this file byte
     bool answer416 = false;                   // every ranged request: 416
     bool ignoreRange = false;                 // answer ranged requests with the whole file

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "Port on 127.0.0.1 (0: any free port)")->capture_default_str();
     app.add_option("--stall", faults.stallSeconds, "Stall this many seconds before a body byte");
     app.add_option("--stall-at", faults.stallAt, "File offset where --stall waits (default 0)");
+    app.add_option("--stall-path", faults.stallPath,
+                   "Stall only requests whose path contains this text (default: all)");
     app.add_option("--close-after", closeAfter,
                    "Drop a connection that would send file byte N (cuts a transfer after N bytes)");
     app.add_flag("--answer-416", faults.answer416, "Answer every ranged request with 416");

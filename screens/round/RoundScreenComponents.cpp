@@ -1,0 +1,23 @@
+#include "screens/round/RoundScreenComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "screens/round/AnimatorStateView.h"
+#include "screens/round/UIGameCountDown.h"
+#include "screens/round/UIGameMain.h"
+#include "screens/round/UIGamePause.h"
+#include "screens/round/UIGameReady.h"
+#include "screens/round/UIGameRevive.h"
+
+namespace cadence {
+
+void RegisterRoundScreenComponents() {
+    // The screens find their widgets through their ParamList, so they have no fields.
+    ComponentRegistry::Register<UIGameMain>("UIGameMain");
+    ComponentRegistry::Register<UIGameCountDown>("UIGameCountDown");
+    ComponentRegistry::Register<UIGamePause>("UIGamePause");
+    ComponentRegistry::Register<UIGameRevive>("UIGameRevive");
+    ComponentRegistry::Register<UIGameReady>("UIGameReady");
+    ComponentRegistry::Register<AnimatorStateView>("AnimatorStateView");
+}
+
+}  // namespace cadence
