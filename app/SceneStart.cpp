@@ -21,6 +21,8 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/TypeName.h"
+#include "screens/core/UIMgr.h"
+#include "screens/overlays/UILoading.h"
 
 namespace cadence {
 namespace {
@@ -51,6 +53,8 @@ void SceneStart::LoadAllTables() {
 
 Routine SceneStart::Load() {
     outcome_ = Outcome::Running;
+    // The loading screen registers itself as what start-up shows its progress on.
+    if (UIMgr* ui = UIMgr::Instance()) ui->Show<UILoading>(ECanvas::ECanvasMain);
     ILoadingScreen& screen = ILoadingScreen::Current();
     screen.ShowLoading();
     if (DataManager::IsNoFirstGame()) IsNewPlayer = false;

@@ -9,14 +9,16 @@
 #include "SceneStart.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "screens/ResultScreenComponents.h"
 #include "screens/ScreenComponents.h"
 #include "screens/round/RoundScreenComponents.h"
 
 namespace cadence {
 
 void RegisterStartupComponents() {
-    // The start scene holds the screen manager.
+    // The start scene holds the screen manager, which shows the loading screen at once.
     RegisterScreenComponents();
+    RegisterResultScreenComponents();
     RegisterRoundScreenComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");

@@ -84,6 +84,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     raw->Created();
     // Created() may already have asked for its own removal (a duplicate singleton).
     if (!raw->destroyRequested_) raw->Refresh();
@@ -251,7 +252,8 @@ void GameObject::RunDestroyHooks() {
 }
 
 void GameObject::DestroyComponentsMarked() {
-    std::erase_if(components_, [](const auto& c) { return c->destroyed_; });
+    if (std::erase_if(components_, [](const auto& c) { return c->destroyed_; }) > 0)
+        ++componentsVersion_;
 }
 
 }  // namespace cadence

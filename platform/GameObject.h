@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,8 @@ public:
             child->GetComponentsInChildren(out, includeInactive);
     }
     std::size_t componentCount() const { return components_.size(); }
+    // Changes whenever a component is added or removed, so lookups can be cached.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
     Component* component(std::size_t i) const { return components_[i].get(); }
 
 private:
@@ -134,6 +137,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int walking_ = 0;  // > 0 while a hook walk iterates children_ or components_
+    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;

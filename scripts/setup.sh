@@ -10,7 +10,7 @@ packages=(
   # window, rendering, images, text
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libstb-dev libepoxy-dev libglm-dev
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
-  libfribidi-dev libharfbuzz-dev libraqm-dev libfreetype-dev libicu-dev fontconfig
+  libfribidi-dev libharfbuzz-dev libfreetype-dev libicu-dev fontconfig
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   # audio
   libmpg123-dev libmp3lame-dev libvorbis-dev libsamplerate0-dev libkissfft-dev libebur128-dev sox

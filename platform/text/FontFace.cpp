@@ -1,5 +1,7 @@
 #include "platform/text/FontFace.h"
 
+#include <hb-ft.h>
+
 #include <memory>
 
 #include "platform/Log.h"
@@ -21,10 +23,12 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, std::string name, F
         font->face_ = nullptr;
         return nullptr;
     }
+    font->shapingFont_ = hb_ft_font_create_referenced(font->face_);
     return font;
 }
 
 FontFace::~FontFace() {
+    if (shapingFont_ != nullptr) hb_font_destroy(shapingFont_);
     if (face_ != nullptr) FT_Done_Face(face_);
 }
 
@@ -35,6 +39,7 @@ bool FontFace::HasGlyph(char32_t codePoint) const {
 void FontFace::SetPixelSize(int pixels) {
     if (pixels == pixelSize_) return;
     FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels));
+    hb_ft_font_changed(shapingFont_);
     pixelSize_ = pixels;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct hb_font_t;
+
 namespace cadence {
 
 // One face of a font file held in memory (FreeType reads the bytes for as long as the face
@@ -29,6 +31,9 @@ public:
     // Sets the face's current size; a no-op when it already has it.
     void SetPixelSize(int pixels);
     int pixelSize() const { return pixelSize_; }
+    // The HarfBuzz font over this face, made once and kept: HarfBuzz builds its lookup
+    // tables per font, which costs more than shaping a label.
+    hb_font_t* shapingFont() const { return shapingFont_; }
 
 private:
     FontFace(std::string name, FileBytes bytes);
@@ -36,6 +41,7 @@ private:
     std::string name_;
     FileBytes bytes_;
     FT_Face face_ = nullptr;
+    hb_font_t* shapingFont_ = nullptr;
     int pixelSize_ = 0;
 };
 

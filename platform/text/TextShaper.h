@@ -20,9 +20,10 @@ struct ShapedGlyph {
     std::uint32_t cluster = 0;
 };
 
-// Shapes one line of text with HarfBuzz and orders it with FriBidi, both through libraqm:
-// Arabic letters join, marks stack, and right-to-left runs come out in the order they are
-// drawn, left to right.
+// Shapes one line of text with HarfBuzz and orders it with FriBidi: Arabic letters join,
+// marks stack, and right-to-left runs come out in the order they are drawn, left to right.
+// (libraqm does the same in one call, but builds HarfBuzz's fonts anew for every text, which
+// costs more than the shaping; here each face keeps its own.)
 class TextShaper {
 public:
     // The line's glyphs in visual order. `utf8` is in logical (reading) order and holds no

@@ -1,11 +1,22 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
 
 namespace cadence {
+namespace {
+
+// Canvases join while enabled and leave in OnDisable, which also runs when their world
+// ends, so the list never outlives them.
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
 
 glm::vec2 Canvas::screenSize() const {
     return {static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
@@ -45,12 +56,23 @@ glm::vec3 Canvas::ScreenToWorld(glm::vec2 screen, float depth) const {
     return glm::vec3(world) / world.w;
 }
 
+const std::vector<Canvas*>& Canvas::Enabled() {
+    // Sorted when asked: a canvas's order may change while it is enabled.
+    std::vector<Canvas*>& all = EnabledCanvases();
+    const auto byOrder = [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    };
+    if (!std::is_sorted(all.begin(), all.end(), byOrder))
+        std::stable_sort(all.begin(), all.end(), byOrder);
+    return all;
+}
+
 void Canvas::OnEnable() {
-    EventSystem::Current().AddCanvas(this);
+    EnabledCanvases().push_back(this);
 }
 
 void Canvas::OnDisable() {
-    if (EventSystem::HasCurrent()) EventSystem::Current().RemoveCanvas(this);
+    std::erase(EnabledCanvases(), this);
 }
 
 }  // namespace cadence

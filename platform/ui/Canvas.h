@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -36,6 +37,10 @@ public:
     // The point at `depth` in front of the camera that shows at a screen pixel.
     glm::vec3 ScreenToWorld(glm::vec2 screen, float depth) const;
     const Camera* camera() const;
+
+    // The enabled canvases, lowest sortingOrder first (drawing order; equal orders keep the
+    // order they were enabled in).
+    static const std::vector<Canvas*>& Enabled();
 
 protected:
     void OnEnable() override;

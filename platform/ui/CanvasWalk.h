@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPartsLookup.h"
 
 namespace cadence {
 
@@ -16,6 +17,7 @@ namespace cadence {
 struct UiNode {
     GameObject& object;
     RectTransform& rectTransform;
+    const UiParts& parts;
     glm::mat3 toScreen;  // own space -> screen pixels
     UiRect rect;         // own rectangle
     float alpha;         // product of the canvas groups at and above
@@ -30,31 +32,27 @@ void WalkNode(GameObject& object, const UiNode* parent, Enter& enter, Leave& lea
     if (!object.activeInHierarchy()) return;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt) return;
-    glm::mat3 toScreen;
-    if (parent) {
-        toScreen = parent->toScreen * rt->LocalMatrix(parent->rect);
-    } else {
-        toScreen = rt->LocalToScreen();
-    }
+    const UiParts& parts = PartsOf(*rt);
+    const glm::mat3 toScreen =
+        parent ? parent->toScreen * rt->LocalMatrix(parent->rect) : rt->LocalToScreen();
     UiNode node{object,
                 *rt,
+                parts,
                 toScreen,
-                rt->rect(),
+                parent ? rt->RectIn(parent->rect) : rt->rect(),
                 parent ? parent->alpha : 1.0f,
                 parent ? parent->blocksRaycasts : true,
                 parent ? parent->clip : std::nullopt};
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (const CanvasGroup* group = parts.group; group && group->isActiveAndEnabled()) {
         node.alpha *= group->groupAlpha;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
     }
-    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+    if (parts.mask && parts.mask->isActiveAndEnabled()) {
         const UiRect own = TransformBounds(toScreen, node.rect);
         node.clip = node.clip ? node.clip->Intersect(own) : own;
     }
-    for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* layout = dynamic_cast<LayoutController*>(object.component(i));
-            layout && object.component(i)->isActiveAndEnabled())
-            layout->ApplyLayout();
+    for (const auto& [component, layout] : parts.layouts)
+        if (component->isActiveAndEnabled()) layout->ApplyLayout();
     enter(node);
     for (std::size_t i = 0; i < object.childCount(); ++i)
         WalkNode(*object.child(i), &node, enter, leave);

@@ -46,26 +46,8 @@ bool InChain(const GameObject* object, const GameObject* leaf) {
 
 }  // namespace
 
-void EventSystem::AddCanvas(Canvas* canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
-        canvases_.push_back(canvas);
-    sorted_ = false;
-}
-
-void EventSystem::RemoveCanvas(Canvas* canvas) {
-    std::erase(canvases_, canvas);
-}
-
-const std::vector<Canvas*>& EventSystem::canvases() {
-    // Sorted when asked: a canvas's order may change while it is enabled.
-    if (!sorted_ || !std::is_sorted(canvases_.begin(), canvases_.end(), [](auto* a, auto* b) {
-            return a->sortingOrder < b->sortingOrder;
-        })) {
-        std::stable_sort(canvases_.begin(), canvases_.end(),
-                         [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-        sorted_ = true;
-    }
-    return canvases_;
+const std::vector<Canvas*>& EventSystem::canvases() const {
+    return Canvas::Enabled();
 }
 
 GameObject* EventSystem::Raycast(glm::vec2 screen) {
@@ -76,10 +58,11 @@ GameObject* EventSystem::Raycast(glm::vec2 screen) {
             **it,
             [&](const UiNode& node) {
                 if (!node.blocksRaycasts || (node.clip && !node.clip->Contains(screen))) return;
-                const Graphic* g = node.object.GetComponent<Graphic>();
-                if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return;
-                const glm::vec2 local = TransformPoint(glm::inverse(node.toScreen), screen);
-                if (g->HitTest(local, node.rect)) hit = &node.object;
+                for (const Graphic* g : node.parts.graphics) {
+                    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+                    const glm::vec2 local = TransformPoint(glm::inverse(node.toScreen), screen);
+                    if (g->HitTest(local, node.rect)) hit = &node.object;
+                }
             },
             [](const UiNode&) {});
         if (hit) return hit;
@@ -95,7 +78,7 @@ void EventSystem::Process() {
     pointer_.delta = at - pointer_.position;
     pointer_.position = at;
     pointer_.scrollDelta = Input::scrollDelta();
-    if (canvases_.empty()) return;
+    if (canvases().empty()) return;
     GameObject* hit = Raycast(at);
     Hover(hit);
     if (down) Press(hit);

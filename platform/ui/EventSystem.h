@@ -19,16 +19,14 @@ class GameObject;
 // it: a press on a button, a panel or an input blocker stays in the UI, one on empty screen
 // (or on widgets with raycastTarget off) reaches the world and the ball's drag.
 //
-// An engine service; canvases register themselves while enabled.
+// An engine service.
 class EventSystem : public CurrentInstance<EventSystem> {
 public:
     // Movement in pixels before a press becomes a drag.
     float dragThreshold = 10.0f;
 
-    void AddCanvas(Canvas* canvas);
-    void RemoveCanvas(Canvas* canvas);
     // The enabled canvases, lowest sortingOrder first (drawing order).
-    const std::vector<Canvas*>& canvases();
+    const std::vector<Canvas*>& canvases() const;
 
     // The topmost raycast target under a screen point, or null.
     GameObject* Raycast(glm::vec2 screen);
@@ -48,8 +46,6 @@ private:
     void Move();
     void Release(GameObject* hit);
 
-    std::vector<Canvas*> canvases_;
-    bool sorted_ = true;
     PointerEventData pointer_;
     bool held_ = false;
 };

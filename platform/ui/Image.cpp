@@ -42,7 +42,10 @@ void Image::SetSprite(std::string atlasName, std::string spriteName) {
 
 const UiSprite* Image::resolvedSprite() const {
     if (atlas.empty() || sprite.empty() || !UiAtlases::HasCurrent()) return nullptr;
-    return UiAtlases::Current().Find(atlas, sprite);
+    if (cache_.atlas != atlas || cache_.sprite != sprite) {
+        cache_ = {atlas, sprite, UiAtlases::Current().Find(atlas, sprite)};
+    }
+    return cache_.found;
 }
 
 void Image::SetNativeSize() {

@@ -45,10 +45,19 @@ public:
     void Fill(const UiFillContext& context) const override;
 
 private:
+    // The last lookup, kept while the names stay the same (the atlases outlive images).
+    struct SpriteCache {
+        std::string atlas;
+        std::string sprite;
+        const UiSprite* found = nullptr;
+    };
+
     void FillSimple(const UiFillContext& context, const UiSprite* s) const;
     void FillSliced(const UiFillContext& context, const UiSprite* s) const;
     void FillLinear(const UiFillContext& context, const UiSprite* s) const;
     void FillRadial(const UiFillContext& context, const UiSprite* s) const;
+
+    mutable SpriteCache cache_;
 };
 
 }  // namespace cadence

@@ -19,26 +19,28 @@ glm::vec2 AlignmentFraction(LayoutGroup::Alignment alignment) {
 void LayoutGroup::ApplyLayout() {
     RectTransform* own = gameObject().GetComponent<RectTransform>();
     if (!own) return;
-    std::vector<RectTransform*> children;
+    std::vector<RectTransform*>& children = children_;
+    children.clear();
     float total = 0;
     const int a = axis();
+    UiRect r = own->rect();
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         GameObject* child = gameObject().child(i);
         RectTransform* rt = child->activeSelf() ? child->GetComponent<RectTransform>() : nullptr;
         if (!rt) continue;
         children.push_back(rt);
-        total += rt->rect().size()[a];
+        total += rt->RectIn(r).size()[a];
     }
     if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
     // padding: left, right, top, bottom
     const glm::vec2 padLow(padding.x, padding.w);
     const glm::vec2 padHigh(padding.y, padding.z);
     if (fitContent) {
-        glm::vec2 size = own->rect().size();
+        glm::vec2 size = r.size();
         size[a] = total + padLow[a] + padHigh[a];
         own->SetSize(size);
+        r = own->rect();
     }
-    const UiRect r = own->rect();
     const UiRect area{r.min + padLow, r.max - padHigh};
     const glm::vec2 align = AlignmentFraction(childAlignment);
     // Rows run left to right, columns top to bottom.
@@ -46,7 +48,7 @@ void LayoutGroup::ApplyLayout() {
                           : area.max.y - (area.height() - total) * (1.0f - align.y);
     const int across = 1 - a;
     for (RectTransform* rt : children) {
-        const glm::vec2 size = rt->rect().size();
+        const glm::vec2 size = rt->RectIn(r).size();
         glm::vec2 min;
         if (a == 0) {
             min.x = cursor;

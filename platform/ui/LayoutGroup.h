@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/ui/LayoutController.h"
@@ -36,6 +37,9 @@ public:
 protected:
     // 0: a row along x (left to right), 1: a column along y (top to bottom).
     virtual int axis() const = 0;
+
+private:
+    std::vector<class RectTransform*> children_;  // kept to spare an allocation a frame
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

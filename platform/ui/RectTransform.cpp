@@ -38,12 +38,23 @@ UiRect RectTransform::parentRect() const {
     return up ? up->rect() : UiRect{};
 }
 
+const Canvas* RectTransform::ownCanvas() const {
+    const GameObject& o = gameObject();
+    if (canvasVersion_ != o.componentsVersion()) {
+        canvasVersion_ = o.componentsVersion();
+        canvas_ = o.GetComponent<Canvas>();
+    }
+    return canvas_;
+}
+
 UiRect RectTransform::rect() const {
-    glm::vec2 size;
-    if (const Canvas* own = gameObject().GetComponent<Canvas>())
-        size = own->size();
-    else
-        size = parentRect().size() * (anchorMax - anchorMin) + sizeDelta;
+    return ownCanvas() ? RectIn({}) : RectIn(parentRect());
+}
+
+UiRect RectTransform::RectIn(const UiRect& parentRect) const {
+    const Canvas* own = ownCanvas();
+    const glm::vec2 size =
+        own ? own->size() : parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
     const glm::vec2 min = -pivot * size;
     return {min, min + size};
 }
@@ -105,7 +116,7 @@ glm::mat3 RectTransform::LocalMatrix(const UiRect& parentRect) const {
 }
 
 glm::mat3 RectTransform::LocalToCanvas() const {
-    if (const Canvas* own = gameObject().GetComponent<Canvas>()) {
+    if (const Canvas* own = ownCanvas()) {
         glm::mat3 m(1.0f);
         m[2] = glm::vec3(pivot * own->size(), 1.0f);
         return m;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"
+#include "platform/ui/UiParts.h"
 #include "platform/ui/UiRect.h"
 
 namespace cadence {
 
 class Canvas;
-
 // Where a UI widget sits inside its parent's rectangle. The anchors are fractions of the
 // parent's rectangle (min and max corner); equal anchors pin a point, different ones stretch.
 // The pivot is a fraction of the widget's own rectangle: it is the point the anchored
@@ -29,6 +30,8 @@ public:
 
     // The widget's rectangle in its own space: the pivot is the origin.
     UiRect rect() const;
+    // The same, given the parent's rectangle (walks that know it skip the parent chain).
+    UiRect RectIn(const UiRect& parentRect) const;
     glm::vec2 size() const { return rect().size(); }
     // Sets the size along one axis (0 = x, 1 = y), whatever the anchors span.
     void SetSize(glm::vec2 size);
@@ -63,11 +66,22 @@ public:
     // The canvas this widget is drawn on: the nearest Canvas at or above it, or null.
     Canvas* canvas() const;
 
+    // Storage for PartsOf (UiPartsLookup.h), which keeps it up to date.
+    UiParts& partsCache() const { return parts_; }
+
     // Drawing order among siblings: later siblings draw over earlier ones.
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+private:
+    // The Canvas on this object, if any, looked up again when its components change.
+    const Canvas* ownCanvas() const;
+
+    mutable UiParts parts_;
+    mutable const Canvas* canvas_ = nullptr;
+    mutable std::uint32_t canvasVersion_ = UINT32_MAX;
 };
 
 // Affine 2D helpers on 3x3 matrices (column-major, translation in the last column).

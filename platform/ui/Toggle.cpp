@@ -1,7 +1,5 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/ui/ToggleGroup.h"
-
 namespace cadence {
 
 ToggleGroup* Toggle::toggleGroup() const {
@@ -39,10 +37,19 @@ void Toggle::OnPointerClick(PointerEventData&) {
     SetIsOn(!isOn);
 }
 
+void Toggle::Join() {
+    if (ToggleGroup* g = toggleGroup()) g->Register(*this, *this);
+    ShowCheck();
+}
+
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    if (ToggleGroup* g = toggleGroup()) g->Register(*this);
-    ShowCheck();
+    Join();
+}
+
+void Toggle::Start() {
+    // Again for toggles set up in code after they were added.
+    Join();
 }
 
 void Toggle::OnDisable() {

@@ -2,29 +2,28 @@
 
 #include <algorithm>
 
-#include "platform/ui/Toggle.h"
-
 namespace cadence {
 
-void ToggleGroup::Register(Toggle& toggle) {
-    std::erase_if(toggles_, [](const Handle<Toggle>& t) { return !t; });
-    if (std::find(toggles_.begin(), toggles_.end(), Handle<Toggle>(&toggle)) == toggles_.end())
-        toggles_.emplace_back(&toggle);
+void ToggleGroup::Register(const Component& owner, Member& member) {
+    std::erase_if(members_, [](const Entry& e) { return !e.owner; });
+    if (std::none_of(members_.begin(), members_.end(),
+                     [&](const Entry& e) { return e.member == &member; }))
+        members_.push_back({&owner, &member});
 }
 
-void ToggleGroup::Unregister(const Toggle& toggle) {
-    std::erase_if(toggles_, [&](const Handle<Toggle>& t) { return !t || t.Get() == &toggle; });
+void ToggleGroup::Unregister(const Member& member) {
+    std::erase_if(members_, [&](const Entry& e) { return !e.owner || e.member == &member; });
 }
 
-void ToggleGroup::TurnOffOthers(const Toggle& on) {
-    const std::vector<Handle<Toggle>> members = toggles_;
-    for (const Handle<Toggle>& t : members)
-        if (Toggle* other = t.Get(); other && other != &on && other->isOn) other->SetIsOn(false);
+void ToggleGroup::TurnOffOthers(const Member& on) {
+    const std::vector<Entry> members = members_;
+    for (const Entry& e : members)
+        if (e.owner && e.member != &on && e.member->memberIsOn()) e.member->TurnOffByGroup();
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(),
-                       [](const Handle<Toggle>& t) { return t && t->isOn; });
+    return std::any_of(members_.begin(), members_.end(),
+                       [](const Entry& e) { return e.owner && e.member->memberIsOn(); });
 }
 
 }  // namespace cadence

@@ -7,23 +7,35 @@
 
 namespace cadence {
 
-class Toggle;
-
 // Keeps at most one of its toggles on (each Toggle names the group's object and joins it
 // while enabled): turning one on turns the others off. Without `allowSwitchOff` the one
 // that is on cannot be clicked off.
 class ToggleGroup : public Component {
 public:
+    // What the group needs of a toggle.
+    class Member {
+    public:
+        virtual ~Member() = default;
+        virtual bool memberIsOn() const = 0;
+        // Off, telling the toggle's listeners.
+        virtual void TurnOffByGroup() = 0;
+    };
+
     bool allowSwitchOff = false;
 
-    void Register(Toggle& toggle);
-    void Unregister(const Toggle& toggle);
-    // Turns off every other toggle of this group, telling their listeners.
-    void TurnOffOthers(const Toggle& on);
+    // `owner` is the member's component: a member whose component is gone is dropped.
+    void Register(const Component& owner, Member& member);
+    void Unregister(const Member& member);
+    // Turns off every other member that is on.
+    void TurnOffOthers(const Member& on);
     bool AnyTogglesOn() const;
 
 private:
-    std::vector<Handle<Toggle>> toggles_;
+    struct Entry {
+        Handle<const Component> owner;
+        Member* member;
+    };
+    std::vector<Entry> members_;
 };
 
 }  // namespace cadence

@@ -10,6 +10,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlWindow.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -18,22 +19,11 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
+using test::Rgb;
 
 // The mean colour of a block of the picture, 0..255 per channel.
 Rgb Mean(const std::vector<std::uint8_t>& rgba, int x0, int y0, int x1, int y1) {
-    Rgb sum;
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x, ++n) {
-            const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
-            sum.r += rgba[i];
-            sum.g += rgba[i + 1];
-            sum.b += rgba[i + 2];
-        }
-    return {sum.r / n, sum.g / n, sum.b / n};
+    return test::MeanColor(rgba, kWidth, x0, y0, x1, y1);
 }
 
 // A camera looking down +z at a red box in front of a dark blue sky, rendered offscreen.

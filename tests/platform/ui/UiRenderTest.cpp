@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/RecyclingScrollList.h"
 #include "platform/ui/Slider.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -16,22 +17,11 @@ namespace {
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
+using test::Rgb;
 
-// The mean colour of a block of the picture (top row first), 0..255 per channel.
+// The mean colour of a block of the picture, 0..255 per channel.
 Rgb Mean(const std::vector<std::uint8_t>& rgba, int x0, int y0, int x1, int y1) {
-    Rgb sum;
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x, ++n) {
-            const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
-            sum.r += rgba[i];
-            sum.g += rgba[i + 1];
-            sum.b += rgba[i + 2];
-        }
-    return {sum.r / n, sum.g / n, sum.b / n};
+    return test::MeanColor(rgba, kWidth, x0, y0, x1, y1);
 }
 
 // The demo layout from the packed content, drawn offscreen on a small portrait screen

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/SongDataManager.h"
+#include "data/TaskDataManager.h"
+#include "data/TipsDataManager.h"
+#include "gameplay/items/ItemMgr.h"
+#include "gameplay/road/RoadMgr.h"
+#include "gameplay/round/GameMgr.h"
+#include "platform/Analytics.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "screens/core/UIMgr.h"
+#include "screens/overlays/UILoading.h"
+#include "screens/overlays/UITipsDestroy.h"
+#include "screens/result/HitCoinRule.h"
+#include "screens/result/UIGameResult.h"
+#include "screens/result/UIItemTask.h"
+#include "screens/rewards/UIRewardDestroy.h"
+#include "screens/rewards/UIRewardNewSong.h"
+#include "screens/widgets/WidgetAccess.h"
+#include "tests/result_screens/PackedContent.h"
+#include "tests/support/TestSupport.h"
+
+namespace cadence {
+namespace {
+
+// The screens over the packed content, with the managers of a finished round.
+class ResultScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::RegisterResultScreenTypes(); }
+    ResultScreenTest() : engine_(test::PackedContent()) {
+        DataManager::ResetProcessState();
+        Analytics::SetSink(&events_);
+        SongDataManager::Instance().Reload();
+        TaskDataManager::Instance().Reload();
+        TipsDataManager::Instance().Reload();
+        UIItemTask::isGetReward = false;
+        ui_ = GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        game_ = GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+        road_ = GameObject::Create("RoadMgr")->AddComponent<RoadMgr>();
+        GameObject::Create("ItemMgr")->AddComponent<ItemMgr>();
+        song_ = SongDataManager::Instance().SondIdDic.begin()->second;
+        DataManager::mCurrentSong = song_;
+    }
+    ~ResultScreenTest() override { Analytics::SetSink(nullptr); }
+
+    // A round of `tiles` tiles with `hits` perfect landings, `coins` picked up and `stars`.
+    void FinishRound(int score, int stars, int coins, int hits, int tiles) {
+        game_->Score = score;
+        game_->CoinCount = coins;
+        game_->HitNum = hits;
+        road_->starIndex = stars + 1;
+        road_->roadLoad->RoadCount = tiles;
+    }
+    UIGameResult* ShowResult() { return ui_->Show<UIGameResult>(ECanvas::ECanvasMiddle); }
+    void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60.0f)); }
+    int EventCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& event : events_.events())
+            n += event.name == name;
+        return n;
+    }
+
+    test::TestEngine engine_;
+    AnalyticsRecorder events_;
+    UIMgr* ui_ = nullptr;
+    GameMgr* game_ = nullptr;
+    RoadMgr* road_ = nullptr;
+    SongData* song_ = nullptr;
+};
+
+TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
+    DataManager::SetOpenSettlementCount(3);  // neither a first result nor the gift's
+    DataManager::SetIsShowFirstPopReward(true);
+    FinishRound(1234, 2, 7, 18, 20);
+    const int hitCoins = HitCoinRule::GetHitAddCoin(18, 0, 20, song_->DifficultyLevel);
+    ASSERT_GT(hitCoins, 0);
+
+    UIGameResult* result = ShowResult();
+    ASSERT_NE(result, nullptr);
+    Seconds(6);
+    for (int i = 0; i < 3; ++i) {
+        const Animator* star = WidgetAccess::AnimatorOf(result->星星[static_cast<std::size_t>(i)]);
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(star->state() != "Idle", i < 2) << "star " << i << " " << star->state();
+    }
+    EXPECT_EQ(WidgetAccess::Text(result->分数), "1234");
+    EXPECT_EQ(WidgetAccess::Text(result->最高分), "1234");
+    EXPECT_EQ(song_->BestScore(), 1234);
+    EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins));
+    EXPECT_TRUE(result->isAddCoin());
+    EXPECT_EQ(EventCount("enter_overpage"), 1);
+
+    ui_->Hide<UIGameResult>();  // leaving pays nothing more
+    EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins));
+
+    // A worse round keeps the best; leaving before the award still pays, once.
+    FinishRound(10, 0, 3, 0, 20);
+    result = ShowResult();
+    engine_.Frames(2);
+    ui_->Hide<UIGameResult>();
+    EXPECT_EQ(song_->BestScore(), 1234);
+    EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3));
+}
+
+TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
+    DataManager::SetOpenSettlementCount(3);
+    DataManager::SetIsShowFirstPopReward(true);
+    const int target = TaskDataManager::Instance().CurrentTaskData().TaskValue;
+    DataManager::SetStarCount(static_cast<float>(target - 2));
+
+    FinishRound(100, 1, 0, 0, 20);  // one star short
+    ShowResult();
+    Seconds(6);
+    EXPECT_FALSE(ui_->Exist<UIRewardDestroy>());
+    ui_->Hide<UIGameResult>();
+
+    FinishRound(100, 1, 0, 0, 20);  // the target is reached
+    ShowResult();
+    Seconds(6);
+    EXPECT_TRUE(ui_->Exist<UIRewardDestroy>());
+    EXPECT_EQ(EventCount("claim_event"), 1);
+}
+
+TEST_F(ResultScreenTest, TheSecondResultOffersTheNewSongGiftOnce) {
+    SongData& gift = SongDataManager::Instance().GetItemIndex(2);
+    for (int result = 1; result <= 3; ++result) {
+        FinishRound(100, 3, 0, 0, 20);
+        ShowResult();
+        Seconds(4);
+        EXPECT_EQ(ui_->Exist<UIRewardNewSong>(), result == 2) << "result " << result;
+        if (result == 2) {
+            EXPECT_TRUE(gift.IsUnLock());
+            EXPECT_EQ(UIRewardNewSong::Instance->mData, &gift);
+        }
+        ui_->Hide<UIGameResult>();  // takes the gift with it
+        EXPECT_FALSE(ui_->Exist<UIRewardNewSong>());
+    }
+    EXPECT_TRUE(DataManager::IsShowFirstPopReward());
+}
+
+TEST_F(ResultScreenTest, DestroyScreensAreBuiltAfreshEachTime) {
+    UITipsDestroy* first = UITipsDestroy::ShowTip("ad_not_ready", true);
+    ASSERT_NE(first, nullptr);
+    const Handle<UITipsDestroy> firstHandle(first);
+    Seconds(UITipsDestroy::kShowSeconds + 1);
+    EXPECT_FALSE(ui_->Exist<UITipsDestroy>());
+    EXPECT_EQ(firstHandle.Get(), nullptr);
+
+    UITipsDestroy* second = UITipsDestroy::ShowTip("plain words", false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(WidgetAccess::Text(second->显示内容2), "plain words");
+    EXPECT_NE(Handle<UITipsDestroy>(second), firstHandle);
+
+    const Handle<UIRewardDestroy> box(ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop));
+    ui_->Hide<UIRewardDestroy>();
+    engine_.Frames(1);
+    EXPECT_EQ(box.Get(), nullptr);
+    auto* again = ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Step, UIRewardDestroy::kOpening);
+}
+
+TEST_F(ResultScreenTest, TheLoadingBarMovesAndThenCallsBack) {
+    auto* loading = ui_->Show<UILoading>(ECanvas::ECanvasMain);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(&ILoadingScreen::Current(), loading);
+    Seconds(0.3f);  // the start-up stretch to 0.2
+    int calls = 0;
+    ILoadingScreen::Current().SetLoadingProgress(0.5f, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(calls, 0);  // 0.3 of the bar takes 0.3 s
+    Seconds(0.2f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(WidgetAccess::Fill(loading->进度), 0.5f);
+    EXPECT_NE(WidgetAccess::Text(loading->进度显示).find("50%"), std::string::npos);
+    Seconds(1);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace cadence
