@@ -8,13 +8,15 @@
 #include <sstream>
 
 #include "RoundCommand.h"
+#include "ScratchFolder.h"
+#include "ScriptCommand.h"
 #include "StartupCommand.h"
 #include "WindowCommand.h"
 #include "content/ResourcesManager.h"
 #include "gameplay/GameplayComponents.h"
-#include "screens/localization/LocalizationComponents.h"
 #include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
+#include "screens/localization/LocalizationComponents.h"
 #include "services/AnalyticsServices.h"
 
 namespace {
@@ -67,8 +69,10 @@ int main(int argc, char** argv) {
     float at = 0;
     std::string size = "720x1280";
     std::string capture;
-    app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
-        ->capture_default_str();
+    std::string script;
+    auto* dataDirOption =
+        app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
+            ->capture_default_str();
     app.add_option("--content-dir", contentDir, "Packed content folder")->capture_default_str();
     // No default shown: the build's server address is a setting the game does not display.
     app.add_option("--content-url", contentUrl,
@@ -86,9 +90,10 @@ int main(int argc, char** argv) {
                    "Round frame times drawn from this seed (4-40 ms, some 100 ms stalls) instead "
                    "of --fixed-dt");
     app.add_option("--frames", frames, "Stop after this many frames");
-    app.add_option("--song", song,
-                   "Play a round of this SongId: in a window (the player steers unless --bot "
-                   "is given), or headless with the bot");
+    auto* songOption =
+        app.add_option("--song", song,
+                       "Play a round of this SongId: in a window (the player steers unless --bot "
+                       "is given), or headless with the bot");
     auto* botOption =
         app.add_option("--bot", bot,
                        "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
@@ -118,6 +123,10 @@ int main(int argc, char** argv) {
                    "In a window with --frames: write the last frame shown to this PNG");
     app.add_option("--size", size, "Window or screenshot size in pixels, WIDTHxHEIGHT")
         ->capture_default_str();
+    app.add_option("--script", script,
+                   "Run this end-to-end script from start-up (headless or in a window) and "
+                   "exit non-zero at the first line that fails")
+        ->excludes(songOption);
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
@@ -130,6 +139,23 @@ int main(int argc, char** argv) {
                      contentDir.c_str());
         return 1;
     }
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
+        width > 8192 || height > 8192) {
+        std::fprintf(stderr, "cadence: --size wants WIDTHxHEIGHT, got %s\n", size.c_str());
+        return 2;
+    }
+    // A script never touches the player's own profile unless it is given a data folder.
+    std::optional<cadence::ScratchFolder> scratch;
+    if (!script.empty() && dataDirOption->count() == 0) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::fprintf(stderr, "cadence: no scratch data folder could be made\n");
+            return 1;
+        }
+        dataDir = scratch->path().string();
+    }
     cadence::RegisterGameplayComponents();
     cadence::RegisterLocalizationComponents();
     cadence::RegisterStartupComponents();
@@ -138,6 +164,12 @@ int main(int argc, char** argv) {
     cadence::AnalyticsServices analytics(cadence::AnalyticsServices::FromBuildSettings(dataDir));
     analytics.Attach(engine);
     analytics.Start();
+    if (!script.empty())
+        return cadence::RunScript(engine, {.file = script,
+                                           .headless = headless,
+                                           .dt = fixedDt,
+                                           .width = width,
+                                           .height = height});
     if (song) {
         auto options = cadence::AutoPlayBot::Parse(bot);
         if (!options) {
@@ -155,12 +187,8 @@ int main(int argc, char** argv) {
                                     .dt = fixedDt,
                                     .jitter = jitter,
                                     .maxFrames = frames};
-        cadence::ScreenshotOptions shot{.file = screenshot, .atSeconds = at};
-        if (std::sscanf(size.c_str(), "%dx%d", &shot.width, &shot.height) != 2 || shot.width < 16 ||
-            shot.height < 16 || shot.width > 8192 || shot.height > 8192) {
-            std::fprintf(stderr, "cadence: --size wants WIDTHxHEIGHT, got %s\n", size.c_str());
-            return 2;
-        }
+        cadence::ScreenshotOptions shot{
+            .file = screenshot, .atSeconds = at, .width = width, .height = height};
         // Frames without a window outrun the network; they wait for it while a download runs.
         engine.SetNetworkPacing(headless || !screenshot.empty());
         if (!screenshot.empty()) return cadence::RenderScreenshot(engine, round, shot);

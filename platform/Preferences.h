@@ -47,6 +47,9 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // Whatever is stored under `key`, as text: integers in decimal, floats in the shortest
+    // form that reads back the same, strings as they are; none when nothing is stored.
+    std::optional<std::string> GetText(std::string_view key) const;
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -491,6 +492,17 @@ float Preferences::GetFloat(std::string_view key, float defaultValue) const {
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
+}
+
+std::optional<std::string> Preferences::GetText(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+    char buffer[32];
+    const auto written = std::holds_alternative<int>(it->second)
+                             ? std::to_chars(buffer, std::end(buffer), std::get<int>(it->second))
+                             : std::to_chars(buffer, std::end(buffer), std::get<float>(it->second));
+    return std::string(buffer, written.ptr);
 }
 
 void Preferences::Set(std::string_view key, Value value) {

@@ -143,6 +143,19 @@ TEST_F(PreferencesTest, OtherTypeReadsAsDefaultAndSetReplacesType) {
     EXPECT_EQ(prefs.GetString("missing"), "");
 }
 
+TEST_F(PreferencesTest, GetTextShowsAnyTypeAsItReadsBack) {
+    Preferences prefs(file_);
+    prefs.SetInt("int", -42);
+    prefs.SetFloat("float", 0.1f);
+    prefs.SetFloat("whole", 25.0f);
+    prefs.SetString("text", "开始 1");
+    EXPECT_EQ(prefs.GetText("int"), "-42");
+    EXPECT_EQ(prefs.GetText("float"), "0.1");  // shortest text that reads back as 0.1f
+    EXPECT_EQ(prefs.GetText("whole"), "25");
+    EXPECT_EQ(prefs.GetText("text"), "开始 1");
+    EXPECT_EQ(prefs.GetText("missing"), std::nullopt);
+}
+
 TEST_F(PreferencesTest, TypeChangeIsPersisted) {
     {
         Preferences prefs(file_);

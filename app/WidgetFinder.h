@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cadence {
+
+class GameObject;
+
+// The UI's widgets by their layout name, as a script names them.
+class WidgetFinder {
+public:
+    struct Found {
+        GameObject* widget = nullptr;
+        glm::vec2 centre{0.0f};  // screen pixels, origin at the lower left
+    };
+
+    // The active widgets named `name` on the enabled canvases, the topmost canvas first.
+    static std::vector<Found> Active(std::string_view name);
+    // The first of them that takes a tap at its centre: on the screen, not covered by
+    // another widget, interactable. None, with the reason in `why`, when there is none.
+    static std::optional<Found> Tappable(std::string_view name, std::string& why);
+};
+
+}  // namespace cadence

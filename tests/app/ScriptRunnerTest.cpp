@@ -1,0 +1,132 @@
+#include "app/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/DataManager.h"
+#include "platform/Time.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "screens/ScreenComponents.h"
+#include "screens/core/UIMgr.h"
+#include "tests/platform/ui/UiTestScene.h"
+#include "tests/support/TestSupport.h"
+
+namespace cadence {
+namespace {
+
+// The commands that need no level, against widgets on the screen manager's canvases: the
+// main one holds buttons and a label, the top one a cover over one of the buttons.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterScreenComponents(); }
+    ScriptRunnerTest() {
+        Input::SetScreenSize(720, 1280);
+        GameObject& main = UIMgr::Instance()->GetCanvas(ECanvas::ECanvasMain)->gameObject();
+        GameObject& top = UIMgr::Instance()->GetCanvas(ECanvas::ECanvasTop)->gameObject();
+        start = AddButton(main, "开始游戏按钮", {0.5f, 0.3f});
+        start->onClick.AddListener([this] { ++starts; });
+        AddButton(main, "Locked", {0.5f, 0.5f})->interactable = false;
+        AddButton(main, "Covered", {0.5f, 0.7f});
+        test::MakeImage(top, "Cover", {0.5f, 0.7f}, {0, 0}, {400, 200});
+        auto* label = test::MakeWidget(main, "歌名", {0.5f, 0.9f}, {0, 0}, {600, 100})
+                          ->gameObject()
+                          .AddComponent<Text>();
+        label->text = "  Neon\n  Avenue \n";
+        label->raycastTarget = false;
+    }
+    Button* AddButton(GameObject& canvas, const std::string& name, glm::vec2 anchor) {
+        return test::MakeImage(canvas, name, anchor, {0, 0}, {300, 120})
+            ->gameObject()
+            .AddComponent<Button>();
+    }
+    // Runs one script line; the failure, empty when it passed.
+    std::string Run(std::string_view line) {
+        Script::Error error;
+        const auto script = Script::Parse(line, error);
+        EXPECT_TRUE(script && script->steps.size() == 1) << error.message;
+        return script && !script->steps.empty() ? runner.Run(script->steps[0]) : "no command";
+    }
+
+    test::TestEngine engine{test::TestEngine::ResourceFiles{
+        {"UI/UIMask.json", R"({"name": "UIMask", "components": [{"type": "UIMask"}]})"}}};
+    ScriptRunner runner{*engine, 1.0f / 60.0f, 720, 1280, nullptr};
+    Button* start = nullptr;
+    int starts = 0;
+};
+
+TEST_F(ScriptRunnerTest, TapPressesTheWidgetThroughTheEventSystemOrSaysWhyItCannot) {
+    EXPECT_EQ(Run("tap 开始游戏按钮"), "");
+    EXPECT_EQ(starts, 1);
+    const struct {
+        std::string_view line;
+        std::string_view failure;
+    } refused[] = {
+        {"tap Locked", "cannot tap Locked: CanvasMain/Locked: it is not interactable"},
+        {"tap Covered", "cannot tap Covered: CanvasMain/Covered: it is covered by CanvasTop/Cover"},
+        {"tap Missing", "cannot tap Missing: no active widget is named Missing"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(Run(c.line), c.failure) << c.line;
+    // A widget that is hidden is not there to tap.
+    start->gameObject().SetActive(false);
+    EXPECT_EQ(Run("tap 开始游戏按钮"),
+              "cannot tap 开始游戏按钮: no active widget is named 开始游戏按钮");
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsCompareTextsPreferencesAndScreens) {
+    DataManager::SetCoinCount(25);
+    DataManager::SetLanguage("English");
+    const struct {
+        std::string_view line;
+        std::string_view failure;
+    } cases[] = {
+        {"expect-text 歌名 Neon Avenue", ""},
+        {"expect-text 歌名 Neon", "歌名 shows \"Neon Avenue\", not \"Neon\""},
+        {"expect-text 开始游戏按钮 Go", "开始游戏按钮 has no text"},
+        {"expect-pref CoinCount 25", ""},
+        {"expect-pref CoinCount 25.0", ""},
+        {"expect-pref CoinCount 24", "CoinCount is 25, not 24"},
+        {"expect-pref Language English", ""},
+        {"expect-pref StarCount 0", "no value is stored under StarCount"},
+        {"expect-no-screen UIMask", ""},
+        {"expect-screen UIMask", "UIMask is not open"},
+        {"wait-screen UIMask 0.5", "UIMask did not open within 0.5 s"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.line), c.failure) << c.line;
+    UIMgr::Instance()->Show("UIMask");
+    EXPECT_EQ(Run("wait-screen UIMask"), "");
+    EXPECT_EQ(Run("expect-screen UIMask"), "");
+    EXPECT_EQ(Run("expect-no-screen UIMask"), "UIMask is open");
+}
+
+TEST_F(ScriptRunnerTest, WaitAdvancesThatMuchFrameTime) {
+    const double before = Time::unscaledTime();
+    EXPECT_EQ(Run("wait 1"), "");
+    EXPECT_NEAR(Time::unscaledTime() - before, 1.0, 1e-4);
+    const auto frames = Time::frameCount();
+    EXPECT_EQ(Run("wait 0"), "");
+    EXPECT_EQ(Time::frameCount(), frames);
+}
+
+TEST_F(ScriptRunnerTest, AReturningPlayerIsPastTheFirstRoundsAndGuides) {
+    DataManager::SetCoinCount(25);
+    ScriptRunner::StartProfile(Script::Player::Returning);
+    EXPECT_EQ(DataManager::OpenSettlementCount(), 2);
+    EXPECT_EQ(DataManager::NewHand(), 1);
+    EXPECT_TRUE(DataManager::IsNoFirstGame());
+    EXPECT_FALSE(DataManager::IsNewPlayer());
+    EXPECT_FALSE(DataManager::IsGuideFirstEnterMain());
+    EXPECT_FALSE(DataManager::IsFirstStoreToMainGuide());
+    EXPECT_TRUE(DataManager::IsShowFirstPopReward());
+    EXPECT_EQ(DataManager::CoinCount(), 0.0f);  // nothing else from before
+    ScriptRunner::StartProfile(Script::Player::New);
+    EXPECT_FALSE(Preferences::Current().HasKey("OpenSettlementCount"));
+    EXPECT_FALSE(DataManager::IsNoFirstGame());
+}
+
+}  // namespace
+}  // namespace cadence

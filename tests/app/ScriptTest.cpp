@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+
+namespace cadence {
+namespace {
+
+using Kind = Script::Step::Kind;
+
+Script Parsed(std::string_view text) {
+    Script::Error error;
+    auto script = Script::Parse(text, error);
+    EXPECT_TRUE(script) << error.line << ": " << error.message;
+    return script ? *script : Script{};
+}
+
+TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
+    const Script script = Parsed(
+        "# a new player's first round\n"
+        "\n"
+        "player returning\n"
+        "song 3\n"
+        "  tap 开始游戏按钮   # the start button\n"
+        "wait 1.5\n"
+        "wait-screen UIGameResult\n"
+        "wait-screen UIGameRevive 4\n"
+        "expect-screen UIGameMain\n"
+        "expect-no-screen UIGamePause\n"
+        "expect-text 歌名  Neon \t Avenue  \n"
+        "expect-pref 3_BestScore 120\n"
+        "bot die-at=7\n"
+        "bot off\n"
+        "screenshot /tmp/shot.png\r\n");
+    EXPECT_EQ(script.player, Script::Player::Returning);
+    ASSERT_EQ(script.steps.size(), 12u);
+    const auto& s = script.steps;
+    EXPECT_EQ(s[0].kind, Kind::Song);
+    EXPECT_EQ(s[0].songId, 3);
+    EXPECT_EQ(s[0].line, 4);
+    EXPECT_EQ(s[1].kind, Kind::Tap);
+    EXPECT_EQ(s[1].name, "开始游戏按钮");
+    EXPECT_EQ(s[2].kind, Kind::Wait);
+    EXPECT_FLOAT_EQ(s[2].seconds, 1.5f);
+    EXPECT_EQ(s[3].name, "UIGameResult");
+    EXPECT_FLOAT_EQ(s[3].seconds, Script::kDefaultScreenWait);
+    EXPECT_FLOAT_EQ(s[4].seconds, 4.0f);
+    EXPECT_EQ(s[5].kind, Kind::ExpectScreen);
+    EXPECT_EQ(s[6].kind, Kind::ExpectNoScreen);
+    EXPECT_EQ(s[7].kind, Kind::ExpectText);
+    EXPECT_EQ(s[7].name, "歌名");
+    EXPECT_EQ(s[7].value, "Neon Avenue");
+    EXPECT_EQ(s[8].name, "3_BestScore");
+    EXPECT_EQ(s[8].value, "120");
+    ASSERT_TRUE(s[9].bot);
+    EXPECT_EQ(s[9].bot->mode, AutoPlayBot::Mode::DieAt);
+    EXPECT_EQ(s[9].bot->dieAt, 7);
+    EXPECT_FALSE(s[10].bot);
+    EXPECT_EQ(s[11].name, "/tmp/shot.png");
+    EXPECT_EQ(s[11].line, 15);
+}
+
+TEST(Script, StartsAsANewPlayerAndKeepsAHashInsideAWord) {
+    const Script script = Parsed("expect-text 排名 No.#1 # comment\nexpect-text 分数\n");
+    EXPECT_EQ(script.player, Script::Player::New);
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].value, "No.#1");
+    EXPECT_EQ(script.steps[1].value, "");  // an empty label
+}
+
+TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
+    const struct {
+        std::string_view text;
+        int line;
+        std::string_view message;
+    } cases[] = {
+        {"wait 1\njump 3\n", 2, "unknown command jump"},
+        {"song\n", 1, "usage: song <SongId>"},
+        {"song 3 4\n", 1, "usage: song <SongId>"},
+        {"song three\n", 1, "song wants a SongId (a positive whole number)"},
+        {"song 0\n", 1, "song wants a SongId (a positive whole number)"},
+        {"tap\n", 1, "usage: tap <widget>"},
+        {"wait -1\n", 1, "not a number of seconds: -1"},
+        {"wait 1s\n", 1, "not a number of seconds: 1s"},
+        {"wait-screen UIMain 3 4\n", 1, "usage: wait-screen <UIName> [<seconds>]"},
+        {"expect-screen\n", 1, "usage: expect-screen <UIName>"},
+        {"expect-pref CoinCount\n", 1, "usage: expect-pref <key> <value>"},
+        {"expect-text\n", 1, "usage: expect-text <widget> <text>"},
+        {"bot sloppy\n", 1, "unknown bot sloppy"},
+        {"screenshot a.png b.png\n", 1, "usage: screenshot <file>"},
+        {"# comment\nsong 1\nplayer new\n", 3, "player must be the first command"},
+        {"player old\n", 1, "usage: player new|returning"},
+        {"player\n", 1, "usage: player new|returning"},
+    };
+    for (const auto& c : cases) {
+        Script::Error error;
+        EXPECT_FALSE(Script::Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_EQ(error.message, c.message) << c.text;
+    }
+}
+
+TEST(Script, SkipsAByteOrderMarkCommentsAndBlankLines) {
+    const Script script = Parsed("\xEF\xBB\xBFplayer new\n\n   \n# only a comment\n\t# indented\n");
+    EXPECT_EQ(script.player, Script::Player::New);
+    EXPECT_TRUE(script.steps.empty());
+}
+
+}  // namespace
+}  // namespace cadence
