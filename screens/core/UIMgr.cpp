@@ -86,6 +86,11 @@ void UIMgr::Hide(const std::string& name) {
         return;
     }
     GameObject* screen = it->second.Get();
+    // While the engine closes, the pool is gone and the world takes every screen down itself.
+    if (!ObjectPool::HasCurrent()) {
+        uiDic.erase(it);
+        return;
+    }
     // The screen's Hide hook runs here and may show or hide other screens.
     if (screen) ObjectPool::Current().Recycle(screen);
     uiDic.erase(name);
