@@ -25,8 +25,9 @@ void RegisterStartupComponents() {
     ComponentRegistry::Register<FPS>("FPS");
 }
 
-void OpenStartScene(Engine& engine) {
-    MainScript::Instance()->gameObject().AddComponent<FPS>();
+void OpenStartScene(Engine& engine, bool showFps) {
+    FPS* fps = MainScript::Instance()->gameObject().AddComponent<FPS>();
+    if (showFps) fps->ShowBox();
     engine.scenes().LoadScene("SceneStart");
 }
 

@@ -12,7 +12,7 @@ void RegisterStartupComponents();
 
 // Creates the persistent application object and opens the start scene; frames then run
 // the start-up sequence.
-void OpenStartScene(Engine& engine);
+void OpenStartScene(Engine& engine, bool showFps = false);
 
 // Runs frames until start-up reaches the menus or the first song (at most `frames`), prints
 // where it ended and how long it took. Returns the exit code.

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     std::string dumpLevel;
     bool listSongs = false;
     bool quitAfterStart = false;
+    bool showFps = false;
     std::string contentUrl = cadence::ResourcesManager::ContentServer();
     std::string screenshot;
     float at = 0;
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     app.add_flag("--quit-after-start", quitAfterStart,
                  "Headless: stop once start-up reaches the menus or the first song, and say "
                  "how long it took");
+    app.add_flag("--show-fps", showFps, "Show the frame rate in the top-left corner");
     app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
     app.add_option("--screenshot", screenshot,
                    "With --song: write the frame at --at seconds of game time to this PNG, "
@@ -202,7 +204,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine.SetNetworkPacing(true);
-    cadence::OpenStartScene(engine);
+    cadence::OpenStartScene(engine, showFps);
     if (quitAfterStart) return cadence::RunUntilStarted(engine, fixedDt, frames);
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
     std::printf("frames: %zu\nframe_us_median: %.2f\nframe_us_p99: %.2f\nframe_us_max: %.2f\n",
