@@ -1,5 +1,10 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# Headers most files of a layer pull in (component registration brings the JSON library
+# everywhere): parsed once per library and test program instead of once per file.
+set(CADENCE_PRECOMPILED_HEADERS <nlohmann/json.hpp> <glm/glm.hpp> <functional> <memory> <string>
+    <vector>)
+
 # cadence_include_check(target name FILES files... ALLOW folders...): before anything of
 # `target` compiles, its files are checked to include nothing outside the allowed folders
 # (cmake/check_includes.py), so a wrong-way include fails the build with its file and line.
@@ -59,6 +64,7 @@ function(cadence_layer name)
 
   if(sources)
     add_library(cadence_${name} STATIC ${sources})
+    target_precompile_headers(cadence_${name} PRIVATE ${CADENCE_PRECOMPILED_HEADERS})
     target_include_directories(cadence_${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(cadence_${name} PUBLIC ${deps})
     cadence_include_check(cadence_${name} ${name} FILES ${files} ALLOW ${allowed})
@@ -95,6 +101,8 @@ function(cadence_layer_tests)
     add_executable(cadence_${name}_tests ${sources})
     target_link_libraries(cadence_${name}_tests PRIVATE cadence_${name} cadence_test_support
                           GTest::gtest_main GTest::gmock)
+    target_precompile_headers(cadence_${name}_tests PRIVATE ${CADENCE_PRECOMPILED_HEADERS}
+                              <gtest/gtest.h>)
     set_target_properties(cadence_${name}_tests PROPERTIES
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(cadence_${name}_tests
