@@ -216,7 +216,7 @@ bool DownloadHandlerFileRange::AdoptFinishedTemp(const fs::path& path,
     if (!FileUtility::SafeDeleteFile(path.string()) ||
         !FileUtility::SafeRenameFile(temp.string(), path.string()))
         return false;
-    fs::remove(path.string() + ".temp.validator", ec);
+    fs::remove(ValidatorPathOf(path), ec);
     Log::Info("[Download] " + temp.string() + " was already whole; moved into the cache");
     return true;
 }

@@ -54,9 +54,12 @@ public:
     float GetProgress() const override;
 
     std::filesystem::path TempPath() const { return TempPathOf(Path); }
-    std::filesystem::path ValidatorPath() const { return Path.string() + ".temp.validator"; }
+    std::filesystem::path ValidatorPath() const { return ValidatorPathOf(Path); }
     static std::filesystem::path TempPathOf(const std::filesystem::path& path) {
         return path.string() + ".temp";
+    }
+    static std::filesystem::path ValidatorPathOf(const std::filesystem::path& path) {
+        return path.string() + ".temp.validator";
     }
 
     // Moves a partial file that is already whole and matches `expected` to `path`. A run
