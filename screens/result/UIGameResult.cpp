@@ -88,6 +88,7 @@ int UIGameResult::GetHitAddCoin() {
 
 void UIGameResult::Init() {
     Instace = this;
+    hostRegistration_.emplace(*this);
     ani.emplace(*this);
     滚动 = WidgetAccess::Find(paramList, "滚动列表");
     const std::vector<GameObject*> stars = Objects(paramList, "星星");
@@ -117,6 +118,11 @@ void UIGameResult::Init() {
 
 void UIGameResult::OnDestroy() {
     if (Instace == this) Instace = nullptr;
+    hostRegistration_.reset();
+}
+
+void UIGameResult::HideHost() {
+    if (UIMgr* ui = UIMgr::Instance(); ui && ui->Exist<UIGameResult>()) ui->Hide<UIGameResult>();
 }
 
 void UIGameResult::BindButtons() {

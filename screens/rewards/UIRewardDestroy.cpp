@@ -18,8 +18,8 @@
 #include "screens/core/MessageName.h"
 #include "screens/core/ParamList.h"
 #include "screens/result/RoundTask.h"
-#include "screens/result/UIGameResult.h"
 #include "screens/rewards/BoxRewardDraw.h"
+#include "screens/rewards/IRewardHost.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/RunOnce.h"
 #include "screens/widgets/WidgetAccess.h"
@@ -171,7 +171,7 @@ void UIRewardDestroy::Claim() {
 }
 
 void UIRewardDestroy::ResumeResultMusic() {
-    if (UIGameResult::Instace) UIGameResult::Instace->PlayMusic();
+    IRewardHost::Current().PlayMusic();
 }
 
 void UIRewardDestroy::Back(bool isHideOver) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/LanguagesManager.h"
 #include "data/SongDataManager.h"
 #include "data/TaskDataManager.h"
 #include "data/TipsDataManager.h"
@@ -21,8 +22,10 @@
 #include "screens/result/UIItemTask.h"
 #include "screens/rewards/UIRewardDestroy.h"
 #include "screens/rewards/UIRewardNewSong.h"
+#include "screens/round/GameScreens.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "tests/result_screens/PackedContent.h"
+#include "services/IAdsManager.h"
+#include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -181,6 +184,40 @@ TEST_F(ResultScreenTest, TheLoadingBarMovesAndThenCallsBack) {
     EXPECT_NE(WidgetAccess::Text(loading->进度显示).find("50%"), std::string::npos);
     Seconds(1);
     EXPECT_EQ(calls, 1);
+}
+
+// What a level build asks of the screens while the song loads: the loading screen's way back,
+// a tip over it and the banner below it.
+TEST_F(ResultScreenTest, LevelLoadingReachesTheLoadingScreenTheTipsAndTheBanner) {
+    struct Ads : IAdsManager {
+        int banners = 0;
+        void ShowBanner() override { ++banners; }
+    } ads;
+    const IAdsManager::Registration adsRegistration(ads);
+    LanguagesManager::Instance().InitLanguage();
+    GameScreens screens;
+
+    screens.ShowLoadingBackButton();  // with no loading screen there is nothing to show
+    EXPECT_FALSE(ui_->Exist<UILoading>());
+    screens.ShowLoading();
+    ASSERT_TRUE(ui_->Exist<UILoading>());
+    const UILoading* loading = ui_->GetUI<UILoading>();
+    ASSERT_NE(loading->返回按钮, nullptr);
+    EXPECT_FALSE(loading->返回按钮->activeSelf());
+    screens.ShowLoadingBackButton();
+    EXPECT_TRUE(loading->返回按钮->activeSelf());
+
+    screens.ShowTip("network_error");
+    ASSERT_TRUE(ui_->Exist<UITipsDestroy>());
+    const std::string tip = WidgetAccess::Text(UITipsDestroy::Instance->显示内容2);
+    EXPECT_EQ(tip, LanguagesManager::Instance().Name("network_error"));
+    EXPECT_NE(tip, "network_error");
+
+    screens.ShowBanner();
+    EXPECT_EQ(ads.banners, 1);
+    screens.HideLoading();
+    EXPECT_FALSE(ui_->Exist<UILoading>());
+    EXPECT_TRUE(ui_->Exist<UITipsDestroy>());  // the tip closes on its own time
 }
 
 }  // namespace
