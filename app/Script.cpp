@@ -78,6 +78,7 @@ const std::map<std::string_view, Shape, std::less<>>& Commands() {
         {"expect-no-screen", {Kind::ExpectNoScreen, 1, 1, "expect-no-screen <UIName>"}},
         {"expect-text", {Kind::ExpectText, 1, SIZE_MAX, "expect-text <widget> <text>"}},
         {"expect-pref", {Kind::ExpectPref, 2, 2, "expect-pref <key> <value>"}},
+        {"set-pref", {Kind::SetPref, 2, 2, "set-pref <key> <value>"}},
         {"bot", {Kind::Bot, 1, 1, "bot perfect|die-at=N|random[:SEED]|off"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot <file>"}},
     };
@@ -113,6 +114,7 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
             step.value = Script::OneLine(rest);
             return {};
         case Kind::ExpectPref:
+        case Kind::SetPref:
             step.name = first;
             step.value = words[1];
             return {};

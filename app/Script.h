@@ -21,6 +21,7 @@ namespace cadence {
 //   expect-screen <UI>          that screen is open / expect-no-screen <UI>: it is not
 //   expect-text <widget> <text> the widget's text, compared as OneLine (may be empty)
 //   expect-pref <key> <value>   the stored profile value
+//   set-pref <key> <value>      stores a profile value (integer, float with a '.', or text)
 //   bot perfect|die-at=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
 struct Script {
@@ -36,6 +37,7 @@ struct Script {
             ExpectNoScreen,
             ExpectText,
             ExpectPref,
+            SetPref,
             Bot,
             Screenshot
         };
@@ -43,7 +45,7 @@ struct Script {
         int line = 0;
         // The widget, screen, profile key or file the command names.
         std::string name;
-        // The expected text or profile value.
+        // The expected text or profile value, or the value to store.
         std::string value;
         int songId = 0;
         float seconds = 0;

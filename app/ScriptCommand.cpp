@@ -14,10 +14,13 @@
 #include "gameplay/music/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "screens/rewards/UIRewardDestroy.h"
 #include "screens/round/GameScreens.h"
 
 namespace cadence {
 namespace {
+
+constexpr std::mt19937::result_type kBoxDrawSeed = 1;
 
 std::optional<std::string> ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -43,6 +46,8 @@ int RunScript(Engine& engine, const ScriptOptions& options) {
         return 2;
     }
     ScriptRunner::StartProfile(script->player);
+    // The same script draws the same box rewards on every run, so it can expect the coins.
+    UIRewardDestroy::random.seed(kBoxDrawSeed);
     std::unique_ptr<GameWindow> window;
     if (options.headless) {
         Input::SetScreenSize(options.width, options.height);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "GameWindow.h"
@@ -38,16 +39,21 @@ bool ScreenOpen(const std::string& name) {
     return UIMgr::HasInstance() && UIMgr::Instance()->GetUI(name);
 }
 
+// The whole text as a number of type T, else none.
+template <class T>
+std::optional<T> Number(const std::string& text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 // Stored values match when their texts are equal or, for numbers, their values are.
 bool SameValue(const std::string& stored, const std::string& expected) {
     if (stored == expected) return true;
-    const auto number = [](const std::string& text, double& value) {
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return ec == std::errc() && end == text.data() + text.size();
-    };
-    double a = 0;
-    double b = 0;
-    return number(stored, a) && number(expected, b) && a == b;
+    const auto a = Number<double>(stored);
+    const auto b = Number<double>(expected);
+    return a && b && *a == *b;
 }
 
 }  // namespace
@@ -96,6 +102,9 @@ std::string ScriptRunner::Run(const Script::Step& step) {
             return ExpectText(step.name, step.value);
         case Kind::ExpectPref:
             return ExpectPref(step.name, step.value);
+        case Kind::SetPref:
+            SetPref(step.name, step.value);
+            return {};
         case Kind::Bot:
             bot_ = step.bot ? AutoPlayBot::Attach(engine_, *step.bot) : nullptr;
             return {};
@@ -182,6 +191,20 @@ std::string ScriptRunner::ExpectPref(const std::string& key, const std::string& 
     if (!stored) return "no value is stored under " + key;
     if (SameValue(*stored, expected)) return {};
     return key + " is " + *stored + ", not " + expected;
+}
+
+// The store keeps one type a key and the game reads each key as its own type, so the text
+// says which: a whole number is an integer, a number with a '.' a float, the rest text.
+void ScriptRunner::SetPref(const std::string& key, const std::string& value) {
+    Preferences& store = Preferences::Current();
+    if (const auto whole = Number<int>(value)) {
+        store.SetInt(key, *whole);
+    } else if (const auto real = Number<float>(value);
+               real && value.find('.') != std::string::npos) {
+        store.SetFloat(key, *real);
+    } else {
+        store.SetString(key, value);
+    }
 }
 
 std::string ScriptRunner::Screenshot(const std::string& file) {

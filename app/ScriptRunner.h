@@ -44,6 +44,7 @@ private:
     std::string Tap(const std::string& name);
     std::string ExpectText(const std::string& name, const std::string& expected) const;
     std::string ExpectPref(const std::string& key, const std::string& expected) const;
+    static void SetPref(const std::string& key, const std::string& value);
     std::string Screenshot(const std::string& file);
 
     Engine& engine_;

@@ -28,11 +28,12 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
         "expect-no-screen UIGamePause\n"
         "expect-text 歌名  Neon \t Avenue  \n"
         "expect-pref 3_BestScore 120\n"
+        "set-pref RewardCountCoin 1.0\n"
         "bot die-at=7\n"
         "bot off\n"
         "screenshot /tmp/shot.png\r\n");
     EXPECT_EQ(script.player, Script::Player::Returning);
-    ASSERT_EQ(script.steps.size(), 12u);
+    ASSERT_EQ(script.steps.size(), 13u);
     const auto& s = script.steps;
     EXPECT_EQ(s[0].kind, Kind::Song);
     EXPECT_EQ(s[0].songId, 3);
@@ -51,12 +52,15 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
     EXPECT_EQ(s[7].value, "Neon Avenue");
     EXPECT_EQ(s[8].name, "3_BestScore");
     EXPECT_EQ(s[8].value, "120");
-    ASSERT_TRUE(s[9].bot);
-    EXPECT_EQ(s[9].bot->mode, AutoPlayBot::Mode::DieAt);
-    EXPECT_EQ(s[9].bot->dieAt, 7);
-    EXPECT_FALSE(s[10].bot);
-    EXPECT_EQ(s[11].name, "/tmp/shot.png");
-    EXPECT_EQ(s[11].line, 15);
+    EXPECT_EQ(s[9].kind, Kind::SetPref);
+    EXPECT_EQ(s[9].name, "RewardCountCoin");
+    EXPECT_EQ(s[9].value, "1.0");
+    ASSERT_TRUE(s[10].bot);
+    EXPECT_EQ(s[10].bot->mode, AutoPlayBot::Mode::DieAt);
+    EXPECT_EQ(s[10].bot->dieAt, 7);
+    EXPECT_FALSE(s[11].bot);
+    EXPECT_EQ(s[12].name, "/tmp/shot.png");
+    EXPECT_EQ(s[12].line, 16);
 }
 
 TEST(Script, StartsAsANewPlayerAndKeepsAHashInsideAWord) {
@@ -84,6 +88,7 @@ TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
         {"wait-screen UIMain 3 4\n", 1, "usage: wait-screen <UIName> [<seconds>]"},
         {"expect-screen\n", 1, "usage: expect-screen <UIName>"},
         {"expect-pref CoinCount\n", 1, "usage: expect-pref <key> <value>"},
+        {"set-pref CoinCount 1 2\n", 1, "usage: set-pref <key> <value>"},
         {"expect-text\n", 1, "usage: expect-text <widget> <text>"},
         {"bot sloppy\n", 1, "unknown bot sloppy"},
         {"screenshot a.png b.png\n", 1, "usage: screenshot <file>"},
