@@ -122,6 +122,8 @@ void UIRewardDestroy::DrawReward() {
         secondDraw = std::uniform_int_distribution<int>(0, 99)(random);
     }
     if (candidate && BoxRewardDraw::WinsSong(type, secondDraw)) currentGetSongdata = candidate;
+    // The song's card shows only with a song.
+    WidgetAccess::SetActive(歌曲图标, currentGetSongdata != nullptr);
     if (currentGetSongdata) {
         if (const SpriteManager* sprites = SpriteManager::Instance())
             WidgetAccess::SetSprite(歌曲图标, sprites->GetIconSong(currentGetSongdata->Cover));

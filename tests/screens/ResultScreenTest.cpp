@@ -186,6 +186,26 @@ TEST_F(ResultScreenTest, TheLoadingBarMovesAndThenCallsBack) {
     EXPECT_EQ(calls, 1);
 }
 
+// The box opens by itself; the song's card shows only when a song was won.
+TEST_F(ResultScreenTest, TheBoxShowsASongCardOnlyWithASong) {
+    const struct {
+        int taskIndex;  // of box type 1 (coins only) and 3 (coins and a song)
+        bool song;
+    } cases[] = {{0, false}, {5, true}};
+    for (const auto& c : cases) {
+        TaskDataManager::SetTaskIndex(c.taskIndex);
+        UIRewardDestroy* box = ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop);
+        ASSERT_NE(box, nullptr);
+        Seconds(0.5f + static_cast<float>(UIRewardDestroy::kAutoOpenSeconds));
+        ASSERT_EQ(box->Step, UIRewardDestroy::kOpeningBox) << c.taskIndex;
+        EXPECT_EQ(box->currentGetSongdata != nullptr, c.song) << c.taskIndex;
+        EXPECT_EQ(box->歌曲图标->activeSelf(), c.song) << c.taskIndex;
+        EXPECT_TRUE(box->金币个数->activeSelf()) << c.taskIndex;
+        ui_->Hide<UIRewardDestroy>();
+        engine_.Frames(1);
+    }
+}
+
 // What a level build asks of the screens while the song loads: the loading screen's way back,
 // a tip over it and the banner below it.
 TEST_F(ResultScreenTest, LevelLoadingReachesTheLoadingScreenTheTipsAndTheBanner) {
