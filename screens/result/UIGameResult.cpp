@@ -136,7 +136,8 @@ void UIGameResult::BindButtons() {
 
 void UIGameResult::Show() {
     WidgetAccess::OnDragStart(滚动, [this] { isDrag = true; });
-    record_.Begin();
+    const GameMgr* game = Existing<GameMgr>();
+    record_.Begin(game ? game->CoinCount : 0, GetHitAddCoin());
     ani->Show();
 
     if (const SceneObjMgr* scene = SceneObjMgr::Instance())
@@ -156,7 +157,6 @@ void UIGameResult::Show() {
     UIItemTask::isGetReward = false;
     RoutineRunner::Current().Start(ResultSequence(), this);
 
-    const GameMgr* game = Existing<GameMgr>();
     const int score = game ? game->Score : 0;
     if (CurrentData)
         WidgetAccess::SetText(最高分,
@@ -300,7 +300,7 @@ Routine UIGameResult::ResultSequence() {
     if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject())) animator->SetTrigger("next");
     co_await Seconds{0.5};
 
-    const int coins = GetHitAddCoin();
+    const int coins = record_.hitCoins();
     if (coins > 0) {
         if (GameObject* value = 金币动画 ? 金币动画->FindChild("value") : nullptr)
             WidgetAccess::SetText(value, std::to_string(coins));
@@ -310,7 +310,7 @@ Routine UIGameResult::ResultSequence() {
         co_await Seconds{1.0};
     }
     WidgetAccess::Play(金币动画, "Hide");
-    CreditCoins(coins);
+    CreditCoins();
 }
 
 Routine UIGameResult::CountScore(int score) {
@@ -331,17 +331,15 @@ Routine UIGameResult::CountScore(int score) {
     if (AudioSource* sound = countingSound.Get()) sound->Stop();
 }
 
-void UIGameResult::CreditCoins(int hitCoins) {
+void UIGameResult::CreditCoins() {
     if (record_.isAddCoin) return;
     if (UITop::Instance) UITop::Instance->isDymRefresh = true;
-    GameMgr* game = Existing<GameMgr>();
-    int fallback = 0;
-    record_.CreditCoins(game ? game->CoinCount : fallback, hitCoins);
+    record_.CreditCoins();
 }
 
 void UIGameResult::Hide() {
     WidgetAccess::OnDragStart(滚动, nullptr);
-    CreditCoins(GetHitAddCoin());
+    CreditCoins();
     // While the engine shuts down the pool is gone and the other screens go with it.
     UIMgr* ui = ObjectPool::HasCurrent() ? UIMgr::Instance() : nullptr;
     if (!ui) return;

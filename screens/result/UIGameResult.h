@@ -74,7 +74,7 @@ private:
     void ShowTexts();
     void ShowNextButtons();
     void ReportEnter();
-    void CreditCoins(int hitCoins);
+    void CreditCoins();
     void OnHome();
     void OnNext();
     void OnRewardTicket();

@@ -101,13 +101,15 @@ TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
     ui_->Hide<UIGameResult>();  // leaving pays nothing more
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins));
 
-    // A worse round keeps the best; leaving before the award still pays, once.
-    FinishRound(10, 0, 3, 0, 20);
+    // A worse round keeps the best; leaving before the award still pays that round's coins,
+    // once, though the next round's build has reset the counters by the time the screen hides.
+    FinishRound(10, 0, 3, 18, 20);
     result = ShowResult();
     engine_.Frames(2);
+    FinishRound(0, 0, 0, 0, 20);
     ui_->Hide<UIGameResult>();
     EXPECT_EQ(song_->BestScore(), 1234);
-    EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3));
+    EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3 + hitCoins));
 }
 
 TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
