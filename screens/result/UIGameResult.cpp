@@ -28,6 +28,7 @@
 #include "screens/core/MessageName.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
+#include "screens/overlays/UIMask.h"
 #include "screens/overlays/UITop.h"
 #include "screens/result/HitCoinRule.h"
 #include "screens/result/UIItemTask.h"
@@ -382,9 +383,10 @@ void UIGameResult::OnReplay() {
 }
 
 void UIGameResult::AdClick() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Show("UIMask", ECanvas::ECanvasMain);
+    UIMask::Block();
     if (!DataManager::mCurrentSong) {
         GameDebug::LogError("mCurrentSong Is Null");
+        UIMask::Unblock();  // no video comes
         return;
     }
     Track(EventName::ad_reward_click, {{"type", static_cast<int>(AdType::UnlockSong)}});
@@ -392,6 +394,7 @@ void UIGameResult::AdClick() {
 }
 
 void UIGameResult::OnAdRewarded(bool rewarded, AdType type) {
+    UIMask::Unblock();  // the video has answered
     if (!rewarded || !Nextdata) return;
     ani->Hide();
     DataManager::mCurrentSong = Nextdata;

@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UILoading.h"
+#include "screens/overlays/UIMask.h"
 #include "screens/overlays/UITipsDestroy.h"
 #include "screens/result/HitCoinRule.h"
 #include "screens/result/UIGameResult.h"
@@ -186,6 +187,34 @@ TEST_F(ResultScreenTest, TheLoadingBarMovesAndThenCallsBack) {
     EXPECT_NE(WidgetAccess::Text(loading->进度显示).find("50%"), std::string::npos);
     Seconds(1);
     EXPECT_EQ(calls, 1);
+}
+
+// The blocker put up while the next song's video is asked for goes with the answer, and when
+// no video can come: left up, it would take every press of the next round from the ball.
+TEST_F(ResultScreenTest, TheVideoBlockerGoesWithTheAnswer) {
+    struct RefusingAds : IAdsManager {
+        bool blockedMeanwhile = false;
+        void ShowRewardAds(AdType type, IAdRewarded& source) override {
+            blockedMeanwhile = UIMgr::Instance()->Exist<UIMask>();
+            source.OnAdRewarded(false, type);
+        }
+    } ads;
+    const IAdsManager::Registration adsRegistration(ads);
+    FinishRound(100, 1, 0, 0, 20);
+    UIGameResult* result = ShowResult();
+    ASSERT_NE(result, nullptr);
+    result->AdClick();
+    EXPECT_TRUE(ads.blockedMeanwhile);
+    EXPECT_FALSE(ui_->Exist<UIMask>());
+    EXPECT_TRUE(ui_->Exist<UIGameResult>());  // a refused video changes nothing else
+
+    ads.blockedMeanwhile = false;
+    DataManager::mCurrentSong = nullptr;
+    test::LogCapture log;
+    result->AdClick();
+    EXPECT_TRUE(log.Contains("mCurrentSong Is Null"));
+    EXPECT_FALSE(ads.blockedMeanwhile);
+    EXPECT_FALSE(ui_->Exist<UIMask>());
 }
 
 // The box opens by itself; the song's card shows only when a song was won.
