@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/LanguagesManager.h"
 #include "data/SongDataManager.h"
 #include "data/TaskDataManager.h"
 #include "data/TipsDataManager.h"
@@ -181,6 +182,19 @@ TEST_F(ResultScreenTest, TheLoadingBarMovesAndThenCallsBack) {
     EXPECT_NE(WidgetAccess::Text(loading->进度显示).find("50%"), std::string::npos);
     Seconds(1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ResultScreenTest, TheTipIsShownInTheLanguageLoadedAfterTheScreenOpened) {
+    // Start-up opens the loading screen before it reads the language.
+    LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), "NoSuchLanguage");
+    auto* loading = ui_->Show<UILoading>(ECanvas::ECanvasMain);
+    ASSERT_NE(loading, nullptr);
+    LanguagesManager::Instance().InitLanguage();
+    ILoadingScreen::Current().SetLoadingProgress(0.2f, {});
+    Seconds(0.3f);
+    const std::string tip = WidgetAccess::Text(loading->提示);
+    EXPECT_FALSE(tip.empty());
+    EXPECT_EQ(tip.find("tips"), std::string::npos) << tip;
 }
 
 }  // namespace
