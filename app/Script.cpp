@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace cadence {
@@ -130,6 +131,12 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
 }
 
 }  // namespace
+
+std::string Script::SecondsText(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(seconds));
+    return text;
+}
 
 std::string Script::OneLine(std::string_view text) {
     std::string line;

@@ -69,6 +69,8 @@ struct Script {
     // A text as a script line reads it: trimmed, each run of white space inside it (line
     // breaks too) one space.
     static std::string OneLine(std::string_view text);
+    // A length of time as a failure message names it ("30 s").
+    static std::string SecondsText(float seconds);
 };
 
 }  // namespace cadence

@@ -6,16 +6,14 @@
 #include <optional>
 #include <sstream>
 
+#include "GameSession.h"
 #include "GameWindow.h"
-#include "ManagedSongResources.h"
 #include "Script.h"
 #include "ScriptRunner.h"
-#include "StartupCommand.h"
 #include "gameplay/music/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "screens/rewards/UIRewardDestroy.h"
-#include "screens/round/GameScreens.h"
 
 namespace cadence {
 namespace {
@@ -59,9 +57,7 @@ int RunScript(Engine& engine, const ScriptOptions& options) {
     }
     // Frames without a window outrun the network; they wait for it while a download runs.
     engine.SetNetworkPacing(options.headless);
-    const ManagedSongResources songs;
-    const GameScreens screens;
-    OpenStartScene(engine);
+    const GameSession game(engine, /*showFps=*/false);
     ScriptRunner runner(engine, options.dt, options.width, options.height, window.get());
     for (const Script::Step& step : script->steps) {
         std::string failure = runner.Run(step);

@@ -1,20 +1,14 @@
 #include "ScriptRunner.h"
 
 #include <charconv>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "GameWindow.h"
 #include "OffscreenCapture.h"
-#include "SceneStart.h"
+#include "PlaySong.h"
 #include "WidgetFinder.h"
 #include "data/DataManager.h"
-#include "data/SongData.h"
-#include "data/SongDataManager.h"
-#include "gameplay/level/SceneGame.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -26,14 +20,6 @@ namespace cadence {
 namespace {
 
 using Kind = Script::Step::Kind;
-
-constexpr std::string_view kGameReady = "UIGameReady";
-
-std::string SecondsText(float seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g s", static_cast<double>(seconds));
-    return text;
-}
 
 bool ScreenOpen(const std::string& name) {
     return UIMgr::HasInstance() && UIMgr::Instance()->GetUI(name);
@@ -59,7 +45,11 @@ bool SameValue(const std::string& stored, const std::string& expected) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, float dt, int width, int height, GameWindow* window)
-    : engine_(engine), dt_(dt), width_(width), height_(height), window_(window) {}
+    : engine_(engine),
+      width_(width),
+      height_(height),
+      window_(window),
+      frames_(engine, dt, window) {}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -79,21 +69,21 @@ void ScriptRunner::StartProfile(Script::Player player) {
 }
 
 bool ScriptRunner::running() const {
-    return !window_ || window_->open();
+    return frames_.running();
 }
 
 std::string ScriptRunner::Run(const Script::Step& step) {
     switch (step.kind) {
         case Kind::Song:
-            return Song(step.songId);
+            return PlaySong(step.songId, frames_, Script::kDefaultScreenWait);
         case Kind::Tap:
             return Tap(step.name);
         case Kind::Wait:
-            Advance(step.seconds);
+            frames_.Advance(step.seconds);
             return {};
         case Kind::WaitScreen:
-            if (RunUntil([&] { return ScreenOpen(step.name); }, step.seconds)) return {};
-            return step.name + " did not open within " + SecondsText(step.seconds);
+            if (frames_.RunUntil([&] { return ScreenOpen(step.name); }, step.seconds)) return {};
+            return step.name + " did not open within " + Script::SecondsText(step.seconds);
         case Kind::ExpectScreen:
             return ScreenOpen(step.name) ? std::string() : step.name + " is not open";
         case Kind::ExpectNoScreen:
@@ -114,53 +104,6 @@ std::string ScriptRunner::Run(const Script::Step& step) {
     return "unknown command";
 }
 
-// In a window, each frame is shown at the pace of the display.
-void ScriptRunner::Frame() {
-    const auto begin = std::chrono::steady_clock::now();
-    engine_.RunFrame(dt_);
-    if (window_) window_->Pace(begin);
-}
-
-std::uint64_t ScriptRunner::FramesIn(float seconds) const {
-    // A hair over a whole number of frames rounds down, so "wait 1" at 1/60 s is 60 frames.
-    return static_cast<std::uint64_t>(std::ceil(seconds / dt_ - 1e-3f));
-}
-
-void ScriptRunner::Advance(float seconds) {
-    for (std::uint64_t i = FramesIn(seconds); i > 0 && running(); --i)
-        Frame();
-}
-
-bool ScriptRunner::RunUntil(const std::function<bool()>& done, float seconds) {
-    for (std::uint64_t i = FramesIn(seconds); i > 0 && running(); --i) {
-        if (done()) return true;
-        Frame();
-    }
-    return done();
-}
-
-// As the song list plays a song: it becomes the current one and the game scene loads; done
-// when the new level's pre-game screen is open.
-std::string ScriptRunner::Song(int songId) {
-    SongData* song = SongDataManager::Instance().SondIdDic.Get(songId);
-    if (!song) return "no song " + std::to_string(songId) + " in the song table";
-    if (!RunUntil([] { return SceneStart::outcome() != SceneStart::Outcome::Running; },
-                  Script::kDefaultScreenWait))
-        return "start-up did not end within " + SecondsText(Script::kDefaultScreenWait);
-    const Handle<SceneGame> before = SceneGame::Instance();
-    song->ingame_type = "free";
-    song->ingame_scenes = "home";
-    DataManager::mCurrentSong = song;
-    IScene::LoadScene("SceneGame");
-    const auto ready = [&] {
-        SceneGame* now = SceneGame::Instance();
-        return now && now != before.Get() && ScreenOpen(std::string(kGameReady));
-    };
-    if (RunUntil(ready, Script::kDefaultScreenWait)) return {};
-    return "the level of song " + std::to_string(songId) + " did not reach " +
-           std::string(kGameReady) + " within " + SecondsText(Script::kDefaultScreenWait);
-}
-
 // A press and a release at the widget's centre on two frames, fed to the input as a finger
 // would be, so the UI's event system routes them. A finger already down (the bot's) is
 // lifted a frame before: with one touch a press needs the screen free.
@@ -176,12 +119,12 @@ std::string ScriptRunner::Tap(const std::string& name) {
         Input::SetTouchCount(held ? 1 : 0);
         Input::SetPointer(at, held);
     });
-    if (lift) Frame();
+    if (lift) frames_.Frame();
     at = target->centre;
     held = true;
-    Frame();
+    frames_.Frame();
     held = false;
-    Frame();
+    frames_.Frame();
     engine_.RemoveStageHook(hook);
     return {};
 }

@@ -271,5 +271,18 @@ TEST_F(ResultScreenTest, LevelLoadingReachesTheLoadingScreenTheTipsAndTheBanner)
     EXPECT_TRUE(ui_->Exist<UITipsDestroy>());  // the tip closes on its own time
 }
 
+TEST_F(ResultScreenTest, TheTipIsShownInTheLanguageLoadedAfterTheScreenOpened) {
+    // Start-up opens the loading screen before it reads the language.
+    LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), "NoSuchLanguage");
+    auto* loading = ui_->Show<UILoading>(ECanvas::ECanvasMain);
+    ASSERT_NE(loading, nullptr);
+    LanguagesManager::Instance().InitLanguage();
+    ILoadingScreen::Current().SetLoadingProgress(0.2f, {});
+    Seconds(0.3f);
+    const std::string tip = WidgetAccess::Text(loading->提示);
+    EXPECT_FALSE(tip.empty());
+    EXPECT_EQ(tip.find("tips"), std::string::npos) << tip;
+}
+
 }  // namespace
 }  // namespace cadence
