@@ -12,6 +12,7 @@
 #include "gameplay/guide/GuideTriggerJump.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
+#include "gameplay/round/IGameMusic.h"
 #include "gameplay/round/SceneObjMgr.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
@@ -154,7 +155,7 @@ TEST_F(GuideTriggerTest, AJumpTouchedWhilePausedIsArmedAndFiresOnlyAfterAReset) 
     EXPECT_FLOAT_EQ(ball().mJumpTime, jump->JumpTime);
 }
 
-TEST_F(GuideTriggerTest, ADeathIsSilentWhileItsJumpIsInTheAir) {
+TEST_F(GuideTriggerTest, ADeathWaitsForItsJumpToLandAndRewindsToTheGuideMusicNotTheSong) {
     auto* die = GuidePart("MissTheGemTile")->GetComponent<GuideTriggerDie>();
     auto* jump = die->jump->GetComponent<GuideTriggerJump>();
     jump->isHit = true;
@@ -166,6 +167,8 @@ TEST_F(GuideTriggerTest, ADeathIsSilentWhileItsJumpIsInTheAir) {
     die->Hit();
     EXPECT_EQ(screens->rewinds.size(), 1u) << "an at-once death rewinds at once";
     EXPECT_TRUE(GameMgr::Instance()->IsGamePlaying()) << "and play goes on behind the cover";
+    EXPECT_FALSE(IGameMusic::Current().isMusicPlaying()) << "the song waits for the guide's end";
+    EXPECT_TRUE(SceneObjMgr::Instance()->NewhandaudioSource->isPlaying());
 }
 
 }  // namespace
