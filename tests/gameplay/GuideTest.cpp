@@ -14,6 +14,7 @@
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/IGameMusic.h"
 #include "gameplay/round/SceneObjMgr.h"
+#include "platform/Analytics.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/MessageBus.h"
@@ -98,6 +99,8 @@ TEST(GuideTest, FollowingTheTipsFinishesTheGuideAndEachDeathRewindsToItsCheckpoi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("guide-die=" + std::to_string(c.guideDie));
+        AnalyticsRecorder analytics;
+        Analytics::SetSink(&analytics);
         test::GameplayWorld world(/*firstGame=*/true);
         ASSERT_TRUE(world.BuildLevel(1, SongStart()));
         GuideScreens screens;  // from here on, over the recording screens
@@ -122,6 +125,12 @@ TEST(GuideTest, FollowingTheTipsFinishesTheGuideAndEachDeathRewindsToItsCheckpoi
         EXPECT_LT(SceneObjMgr::Instance()->NewhandaudioSource->volume, 0.05f);
         EXPECT_TRUE(GameMgr::Instance()->IsGamePlaying());
         EXPECT_TRUE(PlayerMgr::Instance()->player->gameObject().activeSelf());
+        // Once each, rewound or not.
+        std::vector<std::string> firstGame;
+        for (const auto& e : analytics.events())
+            if (e.name.starts_with("nu_")) firstGame.push_back(e.name);
+        EXPECT_EQ(firstGame, (std::vector<std::string>{"nu_enter_ingame", "nu_guide_over"}));
+        Analytics::SetSink(nullptr);
     }
 }
 

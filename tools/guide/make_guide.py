@@ -35,11 +35,11 @@ KIND_AT_ONCE, KIND_CRASH, KIND_FALL = 0, 1, 2
 
 def read_tempo(path):
     with open(path, encoding="utf-8") as song:
-        for number, line in enumerate(song, 1):
+        for line in song:
             match = re.match(r"\s*tempo\s+([0-9.]+)", line)
             if match:
                 return float(match.group(1))
-    sys.exit(f"{path}:1: no tempo line")
+    sys.exit(f"{path}: no tempo line")
 
 
 class Guide:
@@ -121,14 +121,14 @@ class Guide:
 def lay_out(tempo):
     g = Guide(tempo)
     # Slide right: the start road ends on beat 6, the right road begins on beat 3.5.
-    start = g.road("Start", 0, START_Z - 16, g.z(6))
-    right = g.road("Right", SIDE, g.z(3.5), g.z(12.5))
+    g.road("Start", 0, START_Z - 16, g.z(6))
+    g.road("Right", SIDE, g.z(3.5), g.z(12.5))
     tip_right = g.tip("TipRight", 0, g.z(2))
     g.death("FallOffStart", KIND_FALL, -3, SIDE - ROAD_WIDTH / 2, g.z(6) + 0.3, 1.0, tip_right)
     g.tip("TipHide", 0, g.z(7), show=False)
 
     # Slide left: the middle road is back on beat 8, a wall ends the right road on 12.5.
-    middle = g.road("Middle", 0, g.z(8), g.z(14))
+    g.road("Middle", 0, g.z(8), g.z(14))
     tip_left = g.tip("TipLeft", 1, g.z(8) + REWIND_BEHIND + 0.5)
     g.wall("Wall", SIDE + 0.2, g.z(12.5))
     g.death("CrashIntoWall", KIND_CRASH, 0.9, 3, g.z(12.5) - 0.8, 0.6, tip_left)
@@ -152,7 +152,6 @@ def lay_out(tempo):
     g.jump("JumpToTile4", 18, 1, fourth)
     last = g.road("IntoTheSong", 0, g.z(21) - TILE_HALF_LENGTH, 0.5)
     g.jump("LastJump", 19, 2, last, last=True)
-    del start, right, middle
     return {"name": "FirstPlay", "children": g.objects}
 
 
