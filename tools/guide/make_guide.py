@@ -124,7 +124,9 @@ def lay_out(tempo):
     g.road("Start", 0, START_Z - 16, g.z(6))
     g.road("Right", SIDE, g.z(3.5), g.z(12.5))
     tip_right = g.tip("TipRight", 0, g.z(2))
-    g.death("FallOffStart", KIND_FALL, -3, SIDE - ROAD_WIDTH / 2, g.z(6) + 0.3, 1.0, tip_right)
+    # A ball whose middle is over the right road stays on it.
+    g.death("FallOffStart", KIND_FALL, -3, SIDE - ROAD_WIDTH / 2 - BALL_RADIUS, g.z(6) + 0.3,
+            1.0, tip_right)
     g.tip("TipHide", 0, g.z(7), show=False)
 
     # Slide left: the middle road is back on beat 8, a wall ends the right road on 12.5.
@@ -141,7 +143,8 @@ def lay_out(tempo):
     gem_tile = g.tile("TileGem", -SIDE, 16, after=g.beat_units - 2 * TILE_HALF_LENGTH + 0.6)
     to_gem = g.jump("JumpToGem", 15, 1, gem_tile)
     g.item("Gem", -SIDE, g.z(16.5))
-    g.death("MissTheGemTile", KIND_AT_ONCE, -0.3, 3, g.landing(16) + 1.0, 1.0, tip_tiles, to_gem)
+    g.death("MissTheGemTile", KIND_AT_ONCE, -SIDE + TILE_WIDTH / 2 + BALL_RADIUS, 3,
+            g.landing(16) + 1.0, 1.0, tip_tiles, to_gem)
 
     # Follow the music: two hops in the middle, then the last jump onto the road into the
     # song, two seconds before it starts (the guide music fades out meanwhile).
