@@ -80,7 +80,7 @@ const std::map<std::string_view, Shape, std::less<>>& Commands() {
         {"expect-text", {Kind::ExpectText, 1, SIZE_MAX, "expect-text <widget> <text>"}},
         {"expect-pref", {Kind::ExpectPref, 2, 2, "expect-pref <key> <value>"}},
         {"set-pref", {Kind::SetPref, 2, 2, "set-pref <key> <value>"}},
-        {"bot", {Kind::Bot, 1, 1, "bot perfect|die-at=N|random[:SEED]|off"}},
+        {"bot", {Kind::Bot, 1, 1, "bot perfect|die-at=N|guide-die=N|random[:SEED]|off"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot <file>"}},
     };
     return commands;
@@ -166,9 +166,11 @@ std::optional<Script> Script::Parse(std::string_view text, Error& error) {
         const std::vector<std::string_view> words = Words(rest);
         if (command == "player") {
             if (anyCommand) return fail("player must be the first command");
-            if (words.size() != 1 || (words[0] != "new" && words[0] != "returning"))
-                return fail("usage: player new|returning");
-            script.player = words[0] == "new" ? Player::New : Player::Returning;
+            static const std::map<std::string_view, Player> players = {
+                {"new", Player::New}, {"returning", Player::Returning}, {"kept", Player::Kept}};
+            const auto player = words.size() == 1 ? players.find(words[0]) : players.end();
+            if (player == players.end()) return fail("usage: player new|returning|kept");
+            script.player = player->second;
             anyCommand = true;
             continue;
         }

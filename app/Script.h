@@ -13,7 +13,8 @@ namespace cadence {
 // starts with '#' begins a comment. Parsing needs no engine, so a script is checked whole
 // before anything runs.
 //
-//   player new|returning        only first: the profile the run starts with (default new)
+//   player new|returning|kept   only first: the profile the run starts with (default new;
+//                               kept: the one the last run left in --data-dir)
 //   song <SongId>               build the song's level and open its pre-game screen
 //   tap <widget>                a pointer down and up on the centre of that widget
 //   wait <seconds>              advance that much frame time
@@ -22,10 +23,10 @@ namespace cadence {
 //   expect-text <widget> <text> the widget's text, compared as OneLine (may be empty)
 //   expect-pref <key> <value>   the stored profile value
 //   set-pref <key> <value>      stores a profile value (integer, float with a '.', or text)
-//   bot perfect|die-at=N|random[:SEED]|off   who plays the round from now on
+//   bot perfect|die-at=N|guide-die=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
 struct Script {
-    enum class Player { New, Returning };
+    enum class Player { New, Returning, Kept };
 
     struct Step {
         enum class Kind {

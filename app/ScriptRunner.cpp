@@ -54,6 +54,7 @@ ScriptRunner::ScriptRunner(Engine& engine, float dt, int width, int height, Game
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::StartProfile(Script::Player player) {
+    if (player == Script::Player::Kept) return;
     Preferences::Current().DeleteAll();
     DataManager::ResetProcessState();
     if (player == Script::Player::New) return;

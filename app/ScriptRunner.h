@@ -24,7 +24,7 @@ public:
 
     // Clears the preference store and sets it up as the player's: new (nothing stored), or
     // returning, one who has finished two rounds, seen the first two result screens and
-    // every first-time guide.
+    // every first-time guide; a kept profile is left as it is.
     static void StartProfile(Script::Player player);
 
     // Runs one command; why it failed, empty when it passed.

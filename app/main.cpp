@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     auto* botOption =
         app.add_option("--bot", bot,
                        "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
+                       "guide-die=N (run into death N of the first-play guide once), "
                        "random or random:SEED")
             ->capture_default_str();
     app.add_option("--finger-speed", fingerSpeed,

@@ -14,6 +14,10 @@
 #include "gameplay/effects/EffectPlay.h"
 #include "gameplay/effects/LoopSceneObj.h"
 #include "gameplay/effects/ParticleControl.h"
+#include "gameplay/guide/GuideTriggerDie.h"
+#include "gameplay/guide/GuideTriggerItem.h"
+#include "gameplay/guide/GuideTriggerJump.h"
+#include "gameplay/guide/GuideTriggerShowTips.h"
 #include "gameplay/items/CoinTigger.h"
 #include "gameplay/items/ObjItem.h"
 #include "gameplay/items/ObjItemBarrier.h"
@@ -109,10 +113,27 @@ void RegisterRoadAndItems() {
         .Field("animator", &LoopSceneObj::animator);
 }
 
+// The first-play guide's triggers; their objects come from the guide section's template.
+void RegisterGuide() {
+    ComponentRegistry::Register<GuideTriggerJump>("GuideTriggerJump")
+        .Field("JumpTime", &GuideTriggerJump::JumpTime)
+        .Field("JumpIndex", &GuideTriggerJump::JumpIndex)
+        .Field("NextRoad", &GuideTriggerJump::NextRoad);
+    ComponentRegistry::Register<GuideTriggerItem>("GuideTriggerItem");
+    ComponentRegistry::Register<GuideTriggerShowTips>("GuideTriggerShowTips")
+        .Field("GuideIndex", &GuideTriggerShowTips::GuideIndex)
+        .Field("isShow", &GuideTriggerShowTips::isShow);
+    ComponentRegistry::Register<GuideTriggerDie>("GuideTriggerDie")
+        .Field("guideIndex", &GuideTriggerDie::guideIndex)
+        .Field("revivePos", &GuideTriggerDie::revivePos)
+        .Field("jump", &GuideTriggerDie::jump);
+}
+
 }  // namespace
 
 void RegisterGameplayComponents() {
     RegisterLooks();
+    RegisterGuide();
     RegisterColors();
     RegisterRoadAndItems();
     RegisterDecorationComponents();

@@ -9,12 +9,14 @@
 #include "data/DataManager.h"
 #include "gameplay/ball/Player.h"
 #include "gameplay/chart/RoadLayout.h"
+#include "gameplay/guide/GuideCourse.h"
 #include "gameplay/items/IObjItem.h"
 #include "gameplay/items/ItemMgr.h"
 #include "gameplay/level/LevelObjects.h"
 #include "gameplay/level/SceneGame.h"
 #include "gameplay/road/ObjRoadCube.h"
 #include "gameplay/road/RoadMgr.h"
+#include "gameplay/round/SceneObjMgr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -37,6 +39,9 @@ constexpr int kAheadPriority = 0;
 // Time to cross the whole road at the finger's speed, with room to spare.
 constexpr float kBarrierLookAhead = 0.3f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
+// The guide is read a little ahead, as a player sees the road coming.
+constexpr float kGuideLookAhead = 3.0f;
+constexpr float kGuideMargin = 0.2f;
 
 bool IsShown(const LevelObjects& shown, const MusicNoteData& node) {
     const IObjItem* item = shown.Item(node);
@@ -56,6 +61,10 @@ std::optional<AutoPlayBot::Options> AutoPlayBot::Parse(std::string_view text) {
     };
     Options options;
     if (text == "perfect") return options;
+    if (text.starts_with("guide-die=")) {
+        if (!number(text.substr(10), options.guideDie) || options.guideDie < 0) return std::nullopt;
+        return options;
+    }
     if (text.starts_with("die-at=")) {
         options.mode = Mode::DieAt;
         if (!number(text.substr(7), options.dieAt) || options.dieAt < 0) return std::nullopt;
@@ -136,6 +145,10 @@ AutoPlayBot::Need AutoPlayBot::TileNeed(const MusicNoteData& tile, float& aim) {
 void AutoPlayBot::Feed(float dt) {
     round_ = SceneGame::Instance();
     if (!round_ || !round_->isPlaying()) return;
+    if (DataManager::NewHand() == 0) {
+        FeedGuide(dt);
+        return;
+    }
     const Player* ball = round_->ball();
     if (!ball || !round_->carrier()) return;
     const LevelObjects& shown = round_->objects();
@@ -211,6 +224,20 @@ void AutoPlayBot::Feed(float dt) {
 
     const float target = Solve(needs, preferAt == kNever ? 0.0f : prefer);
     DragBy(target - carrier.x, !needs.empty(), dt);
+}
+
+void AutoPlayBot::FeedGuide(float dt) {
+    const SceneObjMgr* scene = SceneObjMgr::Instance();
+    const GameObject* section = scene ? scene->newHandle.Get() : nullptr;
+    if (!section || !round_->carrier()) return;
+    const GuideCourse course = GuideCourse::Read(*section);
+    const glm::vec3 carrier = round_->CarrierPosition();
+    // A guide death is over once the ball has been rewound.
+    if (carrier.z < guideZ_) guideFailed_ = true;
+    guideZ_ = carrier.z;
+    const int failing = guideFailed_ ? -1 : options_.guideDie;
+    const float target = course.Aim(carrier.z, kGuideLookAhead, kGuideMargin, kReach, failing);
+    DragBy(target - carrier.x, false, dt);
 }
 
 float AutoPlayBot::Solve(std::vector<Need> needs, float prefer) {

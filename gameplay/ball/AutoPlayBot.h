@@ -21,13 +21,17 @@ class RoundContext;
 // a long item being ridden), picks a lateral position that passes it and drags the pointer
 // towards it, no faster than a person's finger moves. Modes: perfect (every judgement passed),
 // die-at=N (misses tile N of the road-load list once, then plays on), random (each judgement passed
-// with a seeded chance).
+// with a seeded chance). Through the first-play guide it follows the guide's roads and item
+// and keeps clear of its deaths; guide-die=N runs into the guide's death N (counted along the
+// road from 0) once, and then plays on as perfect does.
 class AutoPlayBot {
 public:
     enum class Mode { Perfect, DieAt, Random };
+    static constexpr float kNowhere = 1e9f;
     struct Options {
         Mode mode = Mode::Perfect;
         int dieAt = -1;
+        int guideDie = -1;
         std::uint32_t seed = 1;
         // How fast the finger may move, in screen widths per second (0: any distance in one
         // frame). A quick, controlled swipe crosses the screen in a quarter of a second; at
@@ -36,7 +40,7 @@ public:
         float fingerSpeed = 4.0f;
     };
 
-    // "perfect", "die-at=N", "random" or "random:SEED"; none for anything else.
+    // "perfect", "die-at=N", "guide-die=N", "random" or "random:SEED"; none for anything else.
     static std::optional<Options> Parse(std::string_view text);
     static std::shared_ptr<AutoPlayBot> Attach(Engine& engine, Options options);
 
@@ -62,12 +66,16 @@ private:
     Need TileNeed(const MusicNoteData& tile, float& aim);
     static float Solve(std::vector<Need> needs, float prefer);
     void DragBy(float units, bool judgedNow, float dt);
+    // A frame of the first-play guide.
+    void FeedGuide(float dt);
 
     Options options_;
     const RoundContext* round_ = nullptr;  // the round being fed this frame
     std::mt19937 random_;
     std::unordered_map<const MusicNoteData*, bool> decided_;
     bool missedOnce_ = false;
+    bool guideFailed_ = false;  // guide-die has struck
+    float guideZ_ = -kNowhere;  // where the carrier was in the last guide frame
     bool touching_ = false;
     bool recentre_ = false;
     glm::vec2 finger_{0.0f};

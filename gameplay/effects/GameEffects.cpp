@@ -36,7 +36,9 @@ GameObject* GameEffects::SpawnOn(const RoundContext& round, std::string_view nam
 }
 
 void GameEffects::Recycle(Handle<GameObject>& effect) {
-    if (GameObject* object = effect.Get()) ObjectPool::Current().Recycle(object);
+    // While the engine closes, the pool has already gone and takes its objects with it.
+    GameObject* object = ObjectPool::HasCurrent() ? effect.Get() : nullptr;
+    if (object) ObjectPool::Current().Recycle(object);
     effect.Reset();
 }
 

@@ -32,7 +32,7 @@ public:
     // As a child of `parent` at its origin, unrotated, at unit scale (travels with it).
     static GameObject* SpawnOn(const RoundContext& round, std::string_view name,
                                GameObject& parent);
-    // Gives the effect back to the pool (if it still exists) and forgets it.
+    // Gives the effect back to the pool (if both still exist) and forgets it.
     static void Recycle(Handle<GameObject>& effect);
 };
 

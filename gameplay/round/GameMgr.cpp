@@ -130,7 +130,8 @@ void GameMgr::GamePause() {
 void GameMgr::GameUnPause() {
     if (mEGameState == EGameState::eGamePausedB)
         IGameMusic::Current().PlayMusicSource();
-    else
+    else if (DataManager::NewHand() != 0)
+        // During the guide the song has not started: resuming it would start it early.
         IGameMusic::Current().UnPauseMusic();
     mEGameState = EGameState::eGamePlaying;
 }

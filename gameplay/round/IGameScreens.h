@@ -48,6 +48,17 @@ public:
     virtual void ShowPause() {}
     virtual void ShowResult(bool /*isEnter*/) {}
 
+    // First-play guide: the HUD's tip `index` (0..3), the tips hidden (faded when `fade`),
+    // and the rewind cover, which runs `showAction` once it covers the view and `overAction`
+    // once it has gone. Without a cover both run at once, so a rewind never hangs the round.
+    virtual void ShowGuideTips(int /*index*/) {}
+    virtual void SetUnActiveGuideTips(bool /*fade*/) {}
+    virtual void ShowWaitLoadScene(std::function<void()> showAction,
+                                   std::function<void()> overAction) {
+        if (showAction) showAction();
+        if (overAction) overAction();
+    }
+
     // The screens registered last and still alive, else the ones that do nothing.
     static IGameScreens& Current();
 };

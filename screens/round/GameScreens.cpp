@@ -4,6 +4,7 @@
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UILoading.h"
 #include "screens/overlays/UITipsDestroy.h"
+#include "screens/overlays/UIWaitLoadScene.h"
 #include "screens/round/UIGameCountDown.h"
 #include "screens/round/UIGameMain.h"
 #include "screens/round/UIGamePause.h"
@@ -90,6 +91,25 @@ void GameScreens::ShowPause() {
 
 void GameScreens::ShowResult(bool /*isEnter*/) {
     Screens().Show(kResult, ECanvas::ECanvasMiddle, -1);
+}
+
+void GameScreens::ShowGuideTips(int index) {
+    if (UIGameMain* hud = Hud()) hud->ShowGuideTips(index);
+}
+
+void GameScreens::SetUnActiveGuideTips(bool fade) {
+    if (UIGameMain* hud = Hud()) hud->SetUnActiveGuideTips(fade);
+}
+
+void GameScreens::ShowWaitLoadScene(std::function<void()> showAction,
+                                    std::function<void()> overAction) {
+    UIWaitLoadScene* cover = Screens().Show<UIWaitLoadScene>(ECanvas::ECanvasMain, -1);
+    if (!cover) {
+        IGameScreens::ShowWaitLoadScene(std::move(showAction), std::move(overAction));
+        return;
+    }
+    cover->showAction = std::move(showAction);
+    cover->overAction = std::move(overAction);
 }
 
 }  // namespace cadence

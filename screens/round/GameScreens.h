@@ -26,6 +26,11 @@ public:
     void ShowPause() override;
     void ShowResult(bool isEnter) override;
 
+    void ShowGuideTips(int index) override;
+    void SetUnActiveGuideTips(bool fade) override;
+    void ShowWaitLoadScene(std::function<void()> showAction,
+                           std::function<void()> overAction) override;
+
 private:
     Registration registration_{*this};
 };

@@ -93,8 +93,8 @@ TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
         {"bot sloppy\n", 1, "unknown bot sloppy"},
         {"screenshot a.png b.png\n", 1, "usage: screenshot <file>"},
         {"# comment\nsong 1\nplayer new\n", 3, "player must be the first command"},
-        {"player old\n", 1, "usage: player new|returning"},
-        {"player\n", 1, "usage: player new|returning"},
+        {"player old\n", 1, "usage: player new|returning|kept"},
+        {"player\n", 1, "usage: player new|returning|kept"},
     };
     for (const auto& c : cases) {
         Script::Error error;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/DataManager.h"
+#include "gameplay/ball/AutoPlayBot.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/items/IObjItem.h"
 #include "gameplay/items/ItemMgr.h"
@@ -277,6 +278,8 @@ TEST(StreamingTest, GuideRunsBeforeTheLevelToItsOwnMusic) {
     Analytics::SetSink(&analytics);
     test::GameplayWorld world(/*firstGame=*/true);
     ASSERT_TRUE(world.BuildLevel(1, Tiles(4)));
+    // The guide asks to be steered; without it the ball would be rewound again and again.
+    const auto bot = AutoPlayBot::Attach(world.engine(), {});
     const GameObject* carrier = PlayerMgr::Instance()->parent.Get();
     EXPECT_FLOAT_EQ(carrier->transform().position().z, RoadMgr::kGuideStartZ);
     world.Start();
