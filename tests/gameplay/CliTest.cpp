@@ -280,16 +280,32 @@ TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
     for (std::string line; std::getline(lines, line);)
         songs.push_back(line);
     EXPECT_GE(songs.size(), 10u);
+    // Under the sanitizers each song plays once, the pacings taken in turn: they look for
+    // memory faults, which one round of each song finds; the release build plays them all.
+#ifdef __SANITIZE_ADDRESS__
+    const bool everyPacing = false;
+#else
+    const bool everyPacing = true;
+#endif
+    struct Round {
+        std::size_t song;
+        std::size_t pacing;
+    };
+    std::vector<Round> rounds;
+    for (std::size_t s = 0; s < songs.size(); ++s)
+        for (std::size_t p = 0; p < std::size(kPacings); ++p)
+            if (everyPacing || p == s % std::size(kPacings)) rounds.push_back({s, p});
     // The rounds are separate processes: run as many at once as there are cores.
     // Each round has a data folder of its own: rounds sharing one would download the same
     // song at once, and a game leaves a song another game is writing alone.
     std::vector<std::string> commands;
-    for (const std::string& line : songs)
-        for (const char* pacing : kPacings)
-            commands.push_back("--headless --song " + line.substr(0, line.find('\t')) +
-                               " --bot perfect " + pacing + " --content-dir " + contentDir +
-                               " --content-url " + server->base() + " --data-dir " +
-                               (data.path() / std::to_string(commands.size())).string());
+    for (const Round& round : rounds) {
+        const std::string& line = songs[round.song];
+        commands.push_back("--headless --song " + line.substr(0, line.find('\t')) +
+                           " --bot perfect " + kPacings[round.pacing] + " --content-dir " +
+                           contentDir + " --content-url " + server->base() + " --data-dir " +
+                           (data.path() / std::to_string(commands.size())).string());
+    }
     std::vector<Outcome> runs(commands.size());
     std::atomic<std::size_t> nextRun = 0;
     std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
@@ -300,25 +316,24 @@ TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
         });
     for (std::thread& worker : workers)
         worker.join();
-    for (std::size_t s = 0; s < songs.size(); ++s) {
-        nlohmann::json reference;
-        for (std::size_t p = 0; p < std::size(kPacings); ++p) {
-            SCOPED_TRACE(songs[s] + " " + kPacings[p]);
-            const Outcome& run = runs[s * std::size(kPacings) + p];
-            ASSERT_EQ(run.status, 0);
-            const nlohmann::json report = nlohmann::json::parse(run.out);
-            EXPECT_EQ(report["misses"], 0);
-            EXPECT_EQ(report["deaths"], 0);
-            EXPECT_EQ(report["stars"], 3);
-            const int hits = report["hits"];
-            EXPECT_EQ(report["max_combo"], hits);
-            int expected = 0;
-            for (int combo = 1; combo <= hits; ++combo)
-                expected += HitScore::PointsFor(combo);
-            EXPECT_EQ(report["score"], expected);
-            if (p == 0) reference = Judged(report);
-            EXPECT_EQ(Judged(report), reference);
-        }
+    std::vector<nlohmann::json> reference(songs.size());
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        SCOPED_TRACE(songs[rounds[i].song] + " " + kPacings[rounds[i].pacing]);
+        const Outcome& run = runs[i];
+        ASSERT_EQ(run.status, 0);
+        const nlohmann::json report = nlohmann::json::parse(run.out);
+        EXPECT_EQ(report["misses"], 0);
+        EXPECT_EQ(report["deaths"], 0);
+        EXPECT_EQ(report["stars"], 3);
+        const int hits = report["hits"];
+        EXPECT_EQ(report["max_combo"], hits);
+        int expected = 0;
+        for (int combo = 1; combo <= hits; ++combo)
+            expected += HitScore::PointsFor(combo);
+        EXPECT_EQ(report["score"], expected);
+        nlohmann::json& first = reference[rounds[i].song];
+        if (first.is_null()) first = Judged(report);
+        EXPECT_EQ(Judged(report), first);
     }
 }
 
