@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
+#include "screens/localization/LocalizationText.h"
 #include "screens/widgets/DisplayText.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/WidgetAccess.h"
@@ -69,8 +70,11 @@ void UILoading::Show() {
     const int tips = TipsDataManager::Instance().GetAllCount();
     if (tips > 0) {
         const int k = std::uniform_int_distribution<int>(1, tips)(random_);
-        if (const TipsData* tip = TipsDataManager::Instance().GetItem(k))
-            WidgetAccess::SetText(提示, LanguagesManager::Instance().Name(tip->Tip));
+        // Start-up shows this screen before the language table loads: the label keeps the
+        // key and reads its text again once the language is known.
+        const TipsData* tip = TipsDataManager::Instance().GetItem(k);
+        auto* label = 提示 ? 提示->GetComponent<LocalizationText>() : nullptr;
+        if (tip && label) label->ChangeKey(tip->Tip);
     }
     for (GameObject* look : 选项)
         WidgetAccess::SetActive(look, false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/LanguagesManager.h"
 #include "data/SongDataManager.h"
 #include "data/TaskDataManager.h"
 #include "data/TipsDataManager.h"
@@ -181,6 +182,24 @@ TEST_F(ResultScreenTest, TheLoadingBarMovesAndThenCallsBack) {
     EXPECT_NE(WidgetAccess::Text(loading->进度显示).find("50%"), std::string::npos);
     Seconds(1);
     EXPECT_EQ(calls, 1);
+}
+
+// The tip is the language table's text for its key, read again after each language change
+// (start-up shows the loading screen before the table loads), never left as the key.
+TEST_F(ResultScreenTest, TheLoadingTipFollowsTheLanguage) {
+    auto& languages = LanguagesManager::Instance();
+    languages.Initialize(LanguagesManager::TableName(), "English");
+    auto* loading = ui_->Show<UILoading>(ECanvas::ECanvasMain);
+    ASSERT_NE(loading, nullptr);
+    Seconds(0.1f);
+    const std::string english = WidgetAccess::Text(loading->提示);
+    EXPECT_FALSE(english.empty() || english.starts_with("tips_")) << english;
+    languages.Initialize(LanguagesManager::TableName(), "French");
+    const std::string french = WidgetAccess::Text(loading->提示);
+    EXPECT_FALSE(french.empty() || french.starts_with("tips_")) << french;
+    EXPECT_NE(french, english);
+    languages.Initialize(LanguagesManager::TableName(), "English");
+    EXPECT_EQ(WidgetAccess::Text(loading->提示), english);
 }
 
 }  // namespace
