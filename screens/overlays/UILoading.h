@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <string>
 
 #include "content/ILoadingScreen.h"
 #include "platform/Routine.h"
@@ -59,12 +58,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void WriteTexts(int percent);
+    void WriteProgress(float fill);
     Routine TimeOut();
     Routine PlayEnterAnimation();
 
     std::mt19937 random_{std::random_device{}()};
-    std::string tipKey_;  // the tip of this showing
     // Start-up and scene switches reach this screen while it lives.
     std::optional<Registration> registration_;
 };

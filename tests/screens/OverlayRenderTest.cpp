@@ -45,11 +45,12 @@ TEST(OverlayRenderTest, BackdropFillsTheScreenAndTheMaskDimsIt) {
     engine.Frames(1);
     renderer.Render(engine->world(), kWidth, kHeight);
     const auto backdrop = renderer.ReadPixels(kWidth, kHeight);
-    // The glow over the upper part is lighter than the plain lower part.
-    const double glow = Brightness(backdrop, 10, 60);
-    const double plain = Brightness(backdrop, 250, 310);
-    EXPECT_NEAR(plain, (0.08 + 0.07 + 0.16) * 255, 6);
-    EXPECT_GT(glow, plain + 20);
+    // The gradient covers every row (nothing of the clear colour shows), darkest at the top
+    // and lightest a little below the middle.
+    const double top = Brightness(backdrop, 0, 20);
+    const double middle = Brightness(backdrop, 170, 190);
+    EXPECT_GT(top, 40);
+    EXPECT_GT(middle, top + 40);
 
     ASSERT_NE(mgr.Show<UIMask>(ECanvas::ECanvasTop), nullptr);
     EXPECT_EQ(UIMask::Instance(), mgr.GetUI<UIMask>());
@@ -58,8 +59,8 @@ TEST(OverlayRenderTest, BackdropFillsTheScreenAndTheMaskDimsIt) {
     const auto masked = renderer.ReadPixels(kWidth, kHeight);
     if (const char* shot = std::getenv("CADENCE_UI_SCREENSHOT"))
         WritePng(shot, masked, kWidth, kHeight);
-    EXPECT_NEAR(Brightness(masked, 250, 310), plain * 0.65, 6);
-    EXPECT_NEAR(Brightness(masked, 10, 60), glow * 0.65, 6);
+    EXPECT_NEAR(Brightness(masked, 0, 20), top * 0.65, 6);
+    EXPECT_NEAR(Brightness(masked, 170, 190), middle * 0.65, 6);
 }
 
 }  // namespace

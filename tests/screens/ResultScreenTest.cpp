@@ -271,14 +271,29 @@ TEST_F(ResultScreenTest, LevelLoadingReachesTheLoadingScreenTheTipsAndTheBanner)
     EXPECT_TRUE(ui_->Exist<UITipsDestroy>());  // the tip closes on its own time
 }
 
+TEST_F(ResultScreenTest, TheLoadingTipFollowsTheLanguage) {
+    auto& languages = LanguagesManager::Instance();
+    languages.Initialize(LanguagesManager::TableName(), "English");
+    auto* loading = ui_->Show<UILoading>(ECanvas::ECanvasMain);
+    ASSERT_NE(loading, nullptr);
+    Seconds(0.1f);
+    const std::string english = WidgetAccess::Text(loading->提示);
+    EXPECT_FALSE(english.empty() || english.starts_with("tips_")) << english;
+    languages.Initialize(LanguagesManager::TableName(), "French");
+    const std::string french = WidgetAccess::Text(loading->提示);
+    EXPECT_FALSE(french.empty() || french.starts_with("tips_")) << french;
+    EXPECT_NE(french, english);
+    languages.Initialize(LanguagesManager::TableName(), "English");
+    EXPECT_EQ(WidgetAccess::Text(loading->提示), english);
+}
+
 TEST_F(ResultScreenTest, TheTipIsShownInTheLanguageLoadedAfterTheScreenOpened) {
     // Start-up opens the loading screen before it reads the language.
     LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), "NoSuchLanguage");
     auto* loading = ui_->Show<UILoading>(ECanvas::ECanvasMain);
     ASSERT_NE(loading, nullptr);
     LanguagesManager::Instance().InitLanguage();
-    ILoadingScreen::Current().SetLoadingProgress(0.2f, {});
-    Seconds(0.3f);
+    Seconds(0.1f);
     const std::string tip = WidgetAccess::Text(loading->提示);
     EXPECT_FALSE(tip.empty());
     EXPECT_EQ(tip.find("tips"), std::string::npos) << tip;

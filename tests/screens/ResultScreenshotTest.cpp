@@ -17,9 +17,6 @@
 #include "platform/PngFile.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/RectTransform.h"
 #include "screens/core/UIMgr.h"
 #include "screens/result/UIGameResult.h"
 #include "tests/screens/PackedContent.h"
@@ -52,15 +49,7 @@ TEST_P(ResultScreenshotTest, ShowsEveryPartOfTheResult) {
     DataManager::SetStarCount(1);
     TaskDataManager::SetTaskIndex(1);  // two stars short of its box
     LanguagesManager::Instance().InitLanguage();
-    // Canvases as the start scene sets them up: laid out for a 1080x1920 phone.
-    GameObject* manager = GameObject::Create("UIMgr");
-    for (std::string_view name : UIMgr::kCanvasNames) {
-        GameObject* canvas = GameObject::Create(std::string(name), manager);
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
-    }
-    UIMgr* ui = manager->AddComponent<UIMgr>();
+    UIMgr* ui = test::ScreenManagerOfTheStartScene();
     auto* game = GameObject::Create("GameMgr")->AddComponent<GameMgr>();
     auto* road = GameObject::Create("RoadMgr")->AddComponent<RoadMgr>();
     GameObject::Create("ItemMgr")->AddComponent<ItemMgr>();
