@@ -19,6 +19,8 @@ public:
     // storage is kept, as lives end often).
     void Note(const GameObject& root);
 
+    // Once the parts have their new ids. A new id never equals a former one, so a handle
+    // renewed twice (a field registered under two names) stays right.
     void Renew(Handle<GameObject>& handle) const;
     void Renew(Handle<Component>& handle) const;
 
