@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/LanguagesManager.h"
+#include "data/OfferedLanguages.h"
 #include "data/ShortDate.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -132,7 +132,7 @@ std::string DataManager::Language() {
     if (!stored.empty()) return stored;
     std::string device = Device::LanguageName();
     if (device == "Chinese") device = "ChineseSimplified";
-    const std::vector<std::string>& supported = LanguagesManager::Instance().SupportedList();
+    const std::vector<std::string>& supported = OfferedLanguages();
     if (std::find(supported.begin(), supported.end(), device) != supported.end()) return device;
     return "English";
 }

@@ -5,6 +5,7 @@
 #include "data/Const.h"
 #include "data/DataManager.h"
 #include "data/Global.h"
+#include "data/OfferedLanguages.h"
 #include "data/TableParser.h"
 #include "platform/GameDebug.h"
 #include "platform/Log.h"
@@ -35,6 +36,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& OfferedLanguages() {
+    return LanguagesManager::Instance().SupportedList();
+}
 
 LanguagesManager::LanguagesManager() {
     GameDebug::Log("Language Manager Construct");

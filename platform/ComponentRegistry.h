@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -110,15 +111,43 @@ struct FieldReader<std::vector<T>> {
     }
 };
 
-// What the registry knows of one component type: how to make it and how to set each field.
+using HandleVisitor = std::function<void(Handle<GameObject>&)>;
+
+// The object handles a field type holds, for the pool to point them at an instance's own
+// objects again once a life has given those new ids. Specialised beside FieldReader for
+// every field type that holds handles; the others hold none.
+template <class T, class Enable = void>
+struct FieldHandles {
+    static constexpr bool kHoldsHandles = false;
+    static void Visit(T&, const HandleVisitor&) {}
+};
+template <>
+struct FieldHandles<Handle<GameObject>> {
+    static constexpr bool kHoldsHandles = true;
+    static void Visit(Handle<GameObject>& handle, const HandleVisitor& visit) { visit(handle); }
+};
+template <class T>
+struct FieldHandles<std::vector<T>> {
+    static constexpr bool kHoldsHandles = FieldHandles<T>::kHoldsHandles;
+    static void Visit(std::vector<T>& values, const HandleVisitor& visit) {
+        for (T& value : values)
+            FieldHandles<T>::Visit(value, visit);
+    }
+};
+
+// What the registry knows of one component type: how to make it, how to set each field and
+// how to reach the handles its fields hold.
 struct ComponentType {
     using Factory = std::function<std::unique_ptr<Component>()>;
     using Setter = std::function<void(Component&, const nlohmann::json&, const std::string&,
                                       ReferenceResolver&)>;
+    using HandleWalk = std::function<void(Component&, const HandleVisitor&)>;
 
     std::string name;
     Factory create;
     std::unordered_map<std::string, Setter> fields;
+    // Only the fields that hold handles, by field name.
+    std::unordered_map<std::string, HandleWalk> handleFields;
 };
 
 // Component types by the names templates use. Each type registers once at start-up with
@@ -137,6 +166,10 @@ public:
                                           const std::string& at, ReferenceResolver& refs) {
                 FieldReader<V>::Read(j, static_cast<T&>(c).*member, at, refs);
             };
+            if constexpr (FieldHandles<V>::kHoldsHandles)
+                type_.handleFields[name] = [member](Component& c, const HandleVisitor& visit) {
+                    FieldHandles<V>::Visit(static_cast<T&>(c).*member, visit);
+                };
             return *this;
         }
 
@@ -146,14 +179,18 @@ public:
 
     template <class T>
     static Builder<T> Register(const std::string& name) {
-        ComponentType& type = Add(name, [] { return std::make_unique<T>(); });
+        ComponentType& type = Add(name, typeid(T), [] { return std::make_unique<T>(); });
         return Builder<T>(type);
     }
 
     static const ComponentType* Find(std::string_view name);
+    // Calls visit with every handle held by the registered fields of the component's type
+    // (of each name it is registered under); nothing for a type never registered.
+    static void VisitHandleFields(Component& component, const HandleVisitor& visit);
 
 private:
-    static ComponentType& Add(const std::string& name, ComponentType::Factory factory);
+    static ComponentType& Add(const std::string& name, std::type_index cppType,
+                              ComponentType::Factory factory);
 };
 
 }  // namespace cadence

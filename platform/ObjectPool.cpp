@@ -1,5 +1,7 @@
 #include "platform/ObjectPool.h"
 
+#include "platform/ComponentRegistry.h"
+#include "platform/FormerIds.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -37,34 +39,46 @@ void ObjectPool::Remember(PooledObject& member, GameObject& object) {
 }
 
 void ObjectPool::EndLife(PooledObject& member) {
-    // Parked already, so none of this runs a hook. Parts destroyed during the life are
-    // forgotten; the others are named again by their new ids afterwards.
+    // Parked already, so none of this runs a hook.
     GameObject& root = member.gameObject();
     root.transform().SetLocalPosition(member.localPosition_);
     root.transform().SetLocalRotation(member.localRotation_);
     root.transform().SetLocalScale(member.localScale_);
-    std::vector<std::pair<GameObject*, bool>> objects;
-    for (const auto& [handle, active] : member.objects_) {
-        GameObject* object = handle.Get();
-        if (!object || object->isDestroying() || !IsWithin(*object, root)) continue;
-        if (object != &root) object->SetActive(active);
-        objects.emplace_back(object, active);
-    }
-    std::vector<std::pair<Component*, bool>> components;
-    for (const auto& [handle, enabled] : member.components_) {
-        Component* component = handle.Get();
-        if (!component || component->isBeingDestroyed() || !IsWithin(component->gameObject(), root))
-            continue;
+    // Parts destroyed during the life, or moved out of the instance, are forgotten.
+    std::erase_if(member.objects_, [&root](const PooledObject::ObjectState& state) {
+        const GameObject* object = state.object.Get();
+        return !object || object->isDestroying() || !IsWithin(*object, root);
+    });
+    std::erase_if(member.components_, [&root](const PooledObject::ComponentState& state) {
+        const Component* component = state.component.Get();
+        return !component || component->isBeingDestroyed() ||
+               !IsWithin(component->gameObject(), root);
+    });
+    for (const auto& [object, active] : member.objects_)
+        if (object.Get() != &root) object->SetActive(active);
+    for (const auto& [component, enabled] : member.components_)
         component->SetEnabled(enabled);
-        components.emplace_back(component, enabled);
-    }
+    formerIds_.Note(root);
     root.EndLife();
-    member.objects_.clear();
-    for (const auto& [object, active] : objects)
-        member.objects_.push_back({object, active});
-    member.components_.clear();
-    for (const auto& [component, enabled] : components)
-        member.components_.push_back({component, enabled});
+    const HandleVisitor renew = [this](Handle<GameObject>& handle) { formerIds_.Renew(handle); };
+    RenewHandles(root, renew);
+}
+
+void ObjectPool::RenewHandles(GameObject& object,
+                              const std::function<void(Handle<GameObject>&)>& renew) const {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        Component* component = object.component(i);
+        ComponentRegistry::VisitHandleFields(*component, renew);
+        // The bookkeeping of this instance, and of an instance nested in it.
+        if (auto* member = dynamic_cast<PooledObject*>(component)) {
+            for (PooledObject::ObjectState& state : member->objects_)
+                formerIds_.Renew(state.object);
+            for (PooledObject::ComponentState& state : member->components_)
+                formerIds_.Renew(state.component);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        RenewHandles(*object.child(i), renew);
 }
 
 GameObject* ObjectPool::Build(std::string_view templatePath, GameObject* parent) {

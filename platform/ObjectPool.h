@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/Component.h"
 #include "platform/CurrentInstance.h"
+#include "platform/FormerIds.h"
 #include "platform/Object.h"
 
 namespace cadence {
@@ -50,8 +52,14 @@ private:
 //                          components get fresh ids, so handles taken during the life no longer
 //                          reach them, and everything they registered under their ids (message
 //                          listeners, routines, tweens, delayed sends) is dropped unheard. A
-//                          parked instance receives nothing.
+//                          parked instance receives nothing. No hook runs while it is parked.
 //   destruction            OnDestroy, once, when the pool or its scene goes.
+//
+// Handles inside the instance are the exception: every handle held by a registered field
+// (ComponentRegistry) of a component of the instance that names an object of the same
+// instance is pointed at that object's new id as the life ends, so a screen's or a row's
+// references to its own widgets work in every life. Handles in those fields to anything
+// outside the instance, or to an object destroyed meanwhile, are left as they are.
 //
 // So a component that listens from OnEnable or Start hears messages in every life and none
 // while parked. Fields of its own that a life changes are the component's to reset (in
@@ -76,10 +84,13 @@ private:
     GameObject* Holder();
     GameObject* Build(std::string_view templatePath, GameObject* parent);
     static void Remember(PooledObject& member, GameObject& object);
-    static void EndLife(PooledObject& member);
+    void EndLife(PooledObject& member);
+    void RenewHandles(GameObject& object,
+                      const std::function<void(Handle<GameObject>&)>& renew) const;
     void Park(GameObject& object, PooledObject& member);
 
     Handle<GameObject> holder_;
+    FormerIds formerIds_;
     std::unordered_map<std::string, std::vector<Handle<GameObject>>> idle_;
 };
 

@@ -30,4 +30,12 @@ struct FieldReader<NamedValue<V>> {
     }
 };
 
+template <class V>
+struct FieldHandles<NamedValue<V>> {
+    static constexpr bool kHoldsHandles = FieldHandles<V>::kHoldsHandles;
+    static void Visit(NamedValue<V>& entry, const HandleVisitor& visit) {
+        FieldHandles<V>::Visit(entry.value, visit);
+    }
+};
+
 }  // namespace cadence

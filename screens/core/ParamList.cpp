@@ -16,32 +16,13 @@ const V* FindFirst(const std::vector<NamedValue<V>>& entries, std::string_view n
 
 }  // namespace
 
-void ParamList::OnEnable() {
-    references_.Restore(*this, [this](const auto& visit) { VisitReferences(visit); });
-}
-
-void ParamList::OnDisable() {
-    references_.Save(*this, [this](const auto& visit) { VisitReferences(visit); });
-}
-
-void ParamList::VisitReferences(const std::function<void(Handle<GameObject>&)>& visit) {
-    for (NameSceneObject& entry : nameSceneObject)
-        visit(entry.value);
-    for (NameSceneObjectArray& entry : nameSceneObjectArray)
-        for (Handle<GameObject>& object : entry.value)
-            visit(object);
-}
-
 GameObject* ParamList::FindSceneObject(std::string_view name, bool isLog) {
-    // A screen's Show hook may ask before this list's own OnEnable has run.
-    OnEnable();
     if (const Handle<GameObject>* found = FindFirst(nameSceneObject, name)) return found->Get();
     if (isLog) LogMissingWidget(name);
     return nullptr;
 }
 
 const std::vector<Handle<GameObject>>* ParamList::FindSceneObjectArray(std::string_view name) {
-    OnEnable();
     const auto* found = FindFirst(nameSceneObjectArray, name);
     if (!found) LogMissingWidget(name);
     return found;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "screens/core/NamedValue.h"
-#include "screens/core/PooledReferences.h"
 
 namespace cadence {
 
@@ -43,16 +41,9 @@ public:
     const std::string* FindObject(std::string_view name) const;
     const std::vector<std::string>* FindObjectArray(std::string_view name) const;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void VisitReferences(const std::function<void(Handle<GameObject>&)>& visit);
     void LogMissingWidget(std::string_view name) const;
     void LogMissingObject(std::string_view name) const;
-
-    PooledReferences references_;
 };
 
 }  // namespace cadence

@@ -17,18 +17,6 @@ void DelayEnableAnim::Init() {
     if (GameObject* t = target.Get()) t->SetActive(false);
 }
 
-PooledReferences::Each DelayEnableAnim::References() {
-    return [this](const auto& visit) { visit(target); };
-}
-
-void DelayEnableAnim::OnEnable() {
-    references_.Restore(*this, References());
-}
-
-void DelayEnableAnim::OnDisable() {
-    references_.Save(*this, References());
-}
-
 void DelayEnableAnim::Start() {
     // Owned by this component: it stops with it, so the reference stays good.
     RoutineRunner::Current().Start(FinishAfter(*this, delay), this);

@@ -2,7 +2,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "screens/core/PooledReferences.h"
 
 namespace cadence {
 
@@ -17,14 +16,7 @@ public:
 
 protected:
     void Init() override;
-    void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
-
-private:
-    PooledReferences::Each References();
-
-    PooledReferences references_;
 };
 
 }  // namespace cadence

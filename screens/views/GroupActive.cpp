@@ -10,22 +10,12 @@ void SetAllActive(const std::vector<Handle<GameObject>>& objects, bool active) {
 
 }  // namespace
 
-PooledReferences::Each GroupActive::References() {
-    return [this](const auto& visit) {
-        for (auto* group : {&sceneObjects, &unSceneObjects})
-            for (Handle<GameObject>& object : *group)
-                visit(object);
-    };
-}
-
 void GroupActive::OnEnable() {
-    references_.Restore(*this, References());
     Apply(true);
 }
 
 void GroupActive::OnDisable() {
     Apply(false);
-    references_.Save(*this, References());
 }
 
 void GroupActive::Apply(bool enabled) const {

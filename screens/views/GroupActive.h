@@ -4,7 +4,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "screens/core/PooledReferences.h"
 
 namespace cadence {
 
@@ -21,9 +20,6 @@ protected:
 
 private:
     void Apply(bool enabled) const;
-    PooledReferences::Each References();
-
-    PooledReferences references_;
 };
 
 }  // namespace cadence

@@ -49,20 +49,8 @@ void ScrollerSwitcher::HandOver(ScrollRect& from, ScrollRect& to, PointerEventDa
     to.OnBeginDrag(event);
 }
 
-PooledReferences::Each ScrollerSwitcher::References() {
-    return [this](const auto& visit) {
-        visit(parent);
-        visit(child);
-    };
-}
-
 void ScrollerSwitcher::OnEnable() {
-    references_.Restore(*this, References());
     childActive_ = false;
-}
-
-void ScrollerSwitcher::OnDisable() {
-    references_.Save(*this, References());
 }
 
 }  // namespace cadence

@@ -5,7 +5,6 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/ui/PointerHandlers.h"
-#include "screens/core/PooledReferences.h"
 
 namespace cadence {
 
@@ -34,16 +33,13 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // Ends the drag on `from` (stopped, and pinned at `pin` if given) and begins it on `to`.
     void HandOver(ScrollRect& from, ScrollRect& to, PointerEventData& event,
                   std::optional<float> pin = std::nullopt);
-    PooledReferences::Each References();
 
     bool childActive_ = false;
-    PooledReferences references_;
 };
 
 }  // namespace cadence

@@ -2,21 +2,6 @@
 
 namespace cadence {
 
-PooledReferences::Each Switcher::References() {
-    return [this](const auto& visit) {
-        visit(turnOn);
-        visit(turnOff);
-    };
-}
-
-void Switcher::OnEnable() {
-    references_.Restore(*this, References());
-}
-
-void Switcher::OnDisable() {
-    references_.Save(*this, References());
-}
-
 void Switcher::Start() {
     started_ = true;
     Apply();

@@ -2,7 +2,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "screens/core/PooledReferences.h"
 
 namespace cadence {
 
@@ -17,16 +16,11 @@ public:
     void SetIsOn(bool on);
 
 protected:
-    void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
 
 private:
     friend void RegisterScreenComponents();
     void Apply() const;
-    PooledReferences::Each References();
-
-    PooledReferences references_;
 
     bool isOn_ = false;
     bool started_ = false;

@@ -19,14 +19,6 @@ float TextScroller::TextWidth(const RectTransform& text) {
     return measuredWidth_;
 }
 
-void TextScroller::OnEnable() {
-    references_.Restore(*this, References());
-}
-
-void TextScroller::OnDisable() {
-    references_.Save(*this, References());
-}
-
 void TextScroller::Start() {
     RectTransform* text = ComponentOf<RectTransform>(graphic);
     if (!text) return;
@@ -73,10 +65,6 @@ void TextScroller::Update(float /*dt*/) {
         direction_ = 1;
         --Index;
     }
-}
-
-PooledReferences::Each TextScroller::References() {
-    return [this](const auto& visit) { visit(graphic); };
 }
 
 }  // namespace cadence

@@ -5,7 +5,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "screens/core/PooledReferences.h"
 
 namespace cadence {
 
@@ -28,15 +27,12 @@ protected:
     // Where the text rests when it fits.
     virtual glm::vec2 StartPosition(const RectTransform& text) const = 0;
 
-    void OnEnable() override;
     void Start() override;
     void Update(float dt) override;
-    void OnDisable() override;
 
 private:
     float TextWidth(const RectTransform& text);
     void CheckSize(RectTransform& text);
-    PooledReferences::Each References();
 
     std::string measuredText_;
     float measuredSize_ = 0;
@@ -48,7 +44,6 @@ private:
     float direction_ = -1;
     bool moving_ = false;
     bool started_ = false;
-    PooledReferences references_;
 };
 
 }  // namespace cadence

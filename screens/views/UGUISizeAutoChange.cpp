@@ -7,12 +7,7 @@
 namespace cadence {
 
 void UGUISizeAutoChange::OnEnable() {
-    references_.Restore(*this, References());
     followed_ = glm::vec2(-1.0f);
-}
-
-void UGUISizeAutoChange::OnDisable() {
-    references_.Save(*this, References());
 }
 
 void UGUISizeAutoChange::LateUpdate(float /*dt*/) {
@@ -28,13 +23,6 @@ void UGUISizeAutoChange::LateUpdate(float /*dt*/) {
         for (std::size_t i = 0; i < row->componentCount(); ++i)
             if (auto* controller = dynamic_cast<LayoutController*>(row->component(i)))
                 controller->ApplyLayout();
-}
-
-PooledReferences::Each UGUISizeAutoChange::References() {
-    return [this](const auto& visit) {
-        visit(target);
-        visit(layout);
-    };
 }
 
 }  // namespace cadence

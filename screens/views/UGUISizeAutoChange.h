@@ -4,7 +4,6 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "screens/core/PooledReferences.h"
 
 namespace cadence {
 
@@ -23,13 +22,9 @@ public:
 protected:
     void OnEnable() override;
     void LateUpdate(float dt) override;
-    void OnDisable() override;
 
 private:
-    PooledReferences::Each References();
-
     glm::vec2 followed_{-1.0f};
-    PooledReferences references_;
 };
 
 }  // namespace cadence
