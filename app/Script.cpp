@@ -78,6 +78,9 @@ const std::map<std::string_view, Shape, std::less<>>& Commands() {
         {"expect-no-screen", {Kind::ExpectNoScreen, 1, 1, "expect-no-screen <UIName>"}},
         {"expect-text", {Kind::ExpectText, 1, SIZE_MAX, "expect-text <widget> <text>"}},
         {"expect-pref", {Kind::ExpectPref, 2, 2, "expect-pref <key> <value>"}},
+        {"wait-widget", {Kind::WaitWidget, 1, 2, "wait-widget <widget> [<seconds>]"}},
+        {"expect-no-widget", {Kind::ExpectNoWidget, 1, 1, "expect-no-widget <widget>"}},
+        {"coins", {Kind::Coins, 1, 1, "coins <number>"}},
         {"bot", {Kind::Bot, 1, 1, "bot perfect|die-at=N|random[:SEED]|off"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot <file>"}},
     };
@@ -95,11 +98,18 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
             step.songId = *id;
             return {};
         }
+        case Kind::Coins: {
+            const auto coins = Number<float>(first);
+            if (!coins || *coins < 0) return "coins wants a number of coins";
+            step.value = first;
+            return {};
+        }
         case Kind::Wait:
-        case Kind::WaitScreen: {
+        case Kind::WaitScreen:
+        case Kind::WaitWidget: {
             const std::string_view seconds =
                 step.kind == Kind::Wait ? first : (words.size() > 1 ? words[1] : "");
-            if (step.kind == Kind::WaitScreen) step.name = first;
+            if (step.kind != Kind::Wait) step.name = first;
             step.seconds = Script::kDefaultScreenWait;
             if (seconds.empty()) return {};
             const auto value = Seconds(seconds);

@@ -21,6 +21,9 @@ namespace cadence {
 //   expect-screen <UI>          that screen is open / expect-no-screen <UI>: it is not
 //   expect-text <widget> <text> the widget's text, compared as OneLine (may be empty)
 //   expect-pref <key> <value>   the stored profile value
+//   wait-widget <widget> [seconds]  advance until such a widget is active (default 30 s)
+//   expect-no-widget <widget>   no widget of that name is active
+//   coins <number>              store the player's coins
 //   bot perfect|die-at=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
 struct Script {
@@ -36,6 +39,9 @@ struct Script {
             ExpectNoScreen,
             ExpectText,
             ExpectPref,
+            WaitWidget,
+            ExpectNoWidget,
+            Coins,
             Bot,
             Screenshot
         };

@@ -96,6 +96,16 @@ std::string ScriptRunner::Run(const Script::Step& step) {
             return ExpectText(step.name, step.value);
         case Kind::ExpectPref:
             return ExpectPref(step.name, step.value);
+        case Kind::WaitWidget:
+            if (RunUntil([&] { return !WidgetFinder::Active(step.name).empty(); }, step.seconds))
+                return {};
+            return "no " + step.name + " was shown within " + SecondsText(step.seconds);
+        case Kind::ExpectNoWidget:
+            return WidgetFinder::Active(step.name).empty() ? std::string()
+                                                           : step.name + " is shown";
+        case Kind::Coins:
+            DataManager::SetCoinCount(std::stof(step.value));
+            return {};
         case Kind::Bot:
             bot_ = step.bot ? AutoPlayBot::Attach(engine_, *step.bot) : nullptr;
             return {};

@@ -60,11 +60,16 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
 }
 
 TEST(Script, StartsAsANewPlayerAndKeepsAHashInsideAWord) {
-    const Script script = Parsed("expect-text 排名 No.#1 # comment\nexpect-text 分数\n");
+    const Script script = Parsed(
+        "expect-text 排名 No.#1 # comment\nexpect-text 分数\nwait-widget 暂停音乐 2\ncoins 250\n");
     EXPECT_EQ(script.player, Script::Player::New);
-    ASSERT_EQ(script.steps.size(), 2u);
+    ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(script.steps[0].value, "No.#1");
     EXPECT_EQ(script.steps[1].value, "");  // an empty label
+    EXPECT_EQ(script.steps[2].kind, Kind::WaitWidget);
+    EXPECT_EQ(script.steps[2].name, "暂停音乐");
+    EXPECT_FLOAT_EQ(script.steps[2].seconds, 2.0f);
+    EXPECT_EQ(script.steps[3].value, "250");
 }
 
 TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
@@ -86,6 +91,8 @@ TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
         {"expect-pref CoinCount\n", 1, "usage: expect-pref <key> <value>"},
         {"expect-text\n", 1, "usage: expect-text <widget> <text>"},
         {"bot sloppy\n", 1, "unknown bot sloppy"},
+        {"coins -5\n", 1, "coins wants a number of coins"},
+        {"wait-widget 暂停音乐 soon\n", 1, "not a number of seconds: soon"},
         {"screenshot a.png b.png\n", 1, "usage: screenshot <file>"},
         {"# comment\nsong 1\nplayer new\n", 3, "player must be the first command"},
         {"player old\n", 1, "usage: player new|returning"},
