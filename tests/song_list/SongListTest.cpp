@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "data/SongDataManager.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/text/Text.h"
@@ -216,6 +217,53 @@ TEST_F(SongListTest, TheCoinGuideShowsOnTheFirstLockedSongOncePerInstallation) {
     list = ShowList();
     ASSERT_NE(Row(list->滚动, 1), nullptr);
     EXPECT_FALSE(Row(list->滚动, 1)->新手蒙版->activeSelf());
+}
+
+TEST_F(SongListTest, TheTicketGuideTakesAFirstVisitWithTicketsToTheMainList) {
+    UIMain* list = ShowList();
+    Tap(list->paramList->FindSceneObject("HOT列表"));
+    ui_->Hide<UIMain>();
+    DataManager::SetRewardCount(1);
+    DataManager::SetIsFirstStoreToMainGuide(true);
+    list = ShowList();
+    EXPECT_EQ(list->CurrentView, Tab::Main);
+    UIItemSongBtn* first = Row(list->滚动, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->mData, UIMain::guideRewardCoindata);
+    ASSERT_TRUE(first->激励币新手->activeSelf());
+    EXPECT_EQ(first->激励币按钮->parent(), first->激励币新手);
+    EXPECT_FALSE(Row(list->滚动, 2)->激励币新手->activeSelf());
+    EXPECT_FALSE(DataManager::IsFirstStoreToMainGuide());
+    Tap(first->激励币按钮);  // spends the ticket; the button goes back beside the coins
+    EXPECT_EQ(first->激励币按钮->parent(), first->激励币新手->parent());
+    EXPECT_FLOAT_EQ(DataManager::RewardCount(), 0);
+}
+
+TEST_F(SongListTest, TheDiscStartsThePreviewedSongOrAsksForAVideo) {
+    DataManager::CurrentPlaySongID = 1;
+    UIMain* list = ShowList();
+    Seconds(UIMain::kPlayMusicBtnDelay + 0.1f);
+    EXPECT_EQ(WidgetAccess::Text(list->当前歌名), "Neon Avenue");
+    EXPECT_EQ(list->歌曲播放控制->speed, 1.0f);
+    EXPECT_FALSE(list->paramList->FindSceneObject("CD广告")->activeSelf());
+    Tap(list->paramList->FindSceneObject("CD按钮"));
+    EXPECT_EQ(DataManager::mCurrentSong, Song(1));
+    EXPECT_EQ(Song(1)->ingame_type, "free");
+    EXPECT_TRUE(InGameScene());
+}
+
+TEST_F(SongListTest, AThreeStarRoundOffersTheRatingOnce) {
+    DataManager::SetOpenSettlementCount(3);
+    for (int round = 0; round < 2; ++round) {
+        DataManager::mCurrentSongStarNum = 3;
+        test::LogCapture log;
+        ShowList();
+        Seconds(UIMain::kRateUsDelay + 0.1f);
+        EXPECT_EQ(DataManager::OpenRate(), 1);
+        EXPECT_EQ(DataManager::mCurrentSongStarNum, 0);
+        EXPECT_EQ(log.Contains("UI name is no exit :UIRateUs"), round == 0);
+        ui_->Hide<UIMain>();
+    }
 }
 
 TEST_F(SongListTest, TheListComesBackWithTheSameRowsAndItsTab) {

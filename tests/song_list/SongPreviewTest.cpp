@@ -7,10 +7,12 @@
 
 #include "content/ResourcesManager.h"
 #include "data/DataManager.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MessageBus.h"
 #include "platform/ui/Button.h"
 #include "screens/core/MessageName.h"
+#include "screens/core/ParamList.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UIMain.h"
 #include "screens/widgets/WidgetAccess.h"
@@ -79,22 +81,43 @@ TEST_F(SongPreviewSlowTest, AnUncachedSongDownloadsWithItsPercentageAndThenPlays
     EXPECT_EQ(percent.back(), '%');
     EXPECT_TRUE(song->isDownLoad);
 
-    ASSERT_TRUE(WaitFor([&] { return DataManager::CurrentPlaySongID == song->SongId; }));
-    EXPECT_FALSE(row->下载进度显示->activeSelf());
-    EXPECT_FALSE(song->isDownLoad);
-    EXPECT_TRUE(row->暂停音乐->activeSelf());
-    EXPECT_FALSE(row->播放音乐->activeSelf());
-    EXPECT_EQ(server_->CountRequests("GET"), 1);
+    // Another uncached song asked for meanwhile takes the progress over; the first row hides
+    // its percentage at its next report.
+    UIItemSongBtn* second = Row(list->滚动, 2);
+    Tap(second->播放音乐);
+    EXPECT_EQ(DataManager::CurrentDownSongID, second->mData->SongId);
+    ASSERT_TRUE(WaitFor([&] { return !row->下载进度显示->activeSelf(); }));
 
-    // Stopping ends the preview; a second preview of the song needs no request.
-    Tap(row->暂停音乐);
+    // Each finished download previews its own song; the one that ends last plays.
+    ResourcesManager& resources = *ResourcesManager::Instance();
+    ASSERT_TRUE(WaitFor([&] {
+        return resources.GetAudio(song->MP3) && resources.GetAudio(second->mData->MP3) &&
+               !song->isDownLoad && !second->mData->isDownLoad;
+    }));
+    const int playing = DataManager::CurrentPlaySongID;
+    EXPECT_TRUE(playing == song->SongId || playing == second->mData->SongId) << playing;
+    for (UIItemSongBtn* item : {row, second}) {
+        EXPECT_FALSE(item->下载进度显示->activeSelf());
+        EXPECT_EQ(item->暂停音乐->activeSelf(), item->mData->SongId == playing);
+    }
+    // The header shows the song and spins its disc; the song is locked, so the disc is a video.
+    engine_.Frames(2);
+    EXPECT_EQ(WidgetAccess::Text(list->当前歌名), Song(playing)->Name);
+    EXPECT_EQ(list->歌曲播放控制->speed, 1.0f);
+    EXPECT_TRUE(list->paramList->FindSceneObject("CD广告")->activeSelf());
+    const int requests = server_->CountRequests("GET");
+
+    // Stopping ends the preview; a preview of a loaded song needs no request.
+    Tap(Row(list->滚动, playing == song->SongId ? 1 : 2)->暂停音乐);
     EXPECT_EQ(DataManager::CurrentPlaySongID, 0);
-    EXPECT_TRUE(row->播放音乐->activeSelf());
+    engine_.Frames(1);
+    EXPECT_EQ(list->歌曲播放控制->speed, 0.0f);
+    EXPECT_TRUE(second->播放音乐->activeSelf());
     const int before = Refreshes();
-    Tap(row->播放音乐);
-    EXPECT_EQ(DataManager::CurrentPlaySongID, song->SongId);
+    Tap(second->播放音乐);
+    EXPECT_EQ(DataManager::CurrentPlaySongID, second->mData->SongId);
     EXPECT_EQ(Refreshes(), before);
-    EXPECT_EQ(server_->CountRequests("GET"), 1);
+    EXPECT_EQ(server_->CountRequests("GET"), requests);
 }
 
 TEST_F(SongPreviewTest, ADownloadThatEndsAfterItsRowWasRecycledPreviewsItsOwnSong) {
