@@ -19,18 +19,13 @@
 #include "data/SongDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingScrollList.h"
 #include "platform/ui/ScrollRect.h"
-#include "screens/ResultScreenComponents.h"
-#include "screens/ScreenComponents.h"
 #include "screens/SongListComponents.h"
-#include "screens/core/UIMgr.h"
-#include "screens/localization/LocalizationComponents.h"
 #include "screens/songs/UIMain.h"
+#include "tests/result_screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -67,23 +62,14 @@ struct SongListScreen {
     UIMain* list = nullptr;
 
     SongListScreen() {
-        RegisterScreenComponents();
-        RegisterLocalizationComponents();
-        RegisterResultScreenComponents();
+        test::RegisterResultScreenTypes();
         RegisterSongListComponents();
         Input::SetScreenSize(1080, 1920);
         DataManager::ResetProcessState();
         DataManager::SetIsGuideFirstEnterMain(false);
         SongDataManager::Instance().Reload();
         LanguagesManager::Instance().InitLanguage();
-        GameObject* manager = GameObject::Create("UIMgr");
-        for (std::string_view name : UIMgr::kCanvasNames) {
-            GameObject* canvas = GameObject::Create(std::string(name), manager);
-            canvas->AddComponent<RectTransform>();
-            canvas->AddComponent<Canvas>();
-            canvas->AddComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
-        }
-        list = manager->AddComponent<UIMgr>()->Show<UIMain>(ECanvas::ECanvasMain);
+        list = test::ScreenManagerOnCanvases()->Show<UIMain>(ECanvas::ECanvasMain);
         engine.Frames(2);
         songs = GeneratedCatalogue();
         list->lockedArray.clear();

@@ -5,15 +5,14 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "content/ResourcesManager.h"
 #include "data/DataManager.h"
-#include "data/EventName.h"
 #include "data/Global.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
 #include "data/SpriteManager.h"
 #include "gameplay/level/IScene.h"
 #include "gameplay/music/SoundManager.h"
-#include "platform/GameDebug.h"
 #include "platform/GameObject.h"
 #include "platform/MessageBus.h"
 #include "platform/text/Text.h"
@@ -22,19 +21,15 @@
 #include "screens/core/UIMgr.h"
 #include "screens/localization/LocalizationText.h"
 #include "screens/overlays/UITipsDestroy.h"
-#include "screens/round/RoundEvents.h"
 #include "screens/songs/SongPreview.h"
-#include "screens/songs/UIMain.h"
+#include "screens/songs/UnlockVideo.h"
 #include "screens/views/Switcher.h"
 #include "screens/widgets/DisplayText.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "services/IAdsManager.h"
 
 namespace cadence {
 namespace {
-
-constexpr const char* kMask = "UIMask";
 
 struct Difficulty {
     const char* key;
@@ -53,10 +48,6 @@ const std::array<Difficulty, 4> kDifficulties{{
     {"Hard", Rgb(0xff77ea)},
     {"mad", std::nullopt},
 }};
-
-void HideMask() {
-    if (UIMgr* ui = UIMgr::Instance(); ui && ui->GetUI(kMask)) ui->Hide(kMask);
-}
 
 // The first song of the catalogue that is still locked.
 const SongData* FirstLockedSong() {
@@ -119,7 +110,7 @@ void UIItemSongBtn::BindButtons() {
     WidgetAccess::OnClick(激励币按钮, [this] { OnTicket(); });
     WidgetAccess::OnClick(喜欢按钮, [this] { OnFavourite(); });
     WidgetAccess::OnClick(暂停音乐, [this] { OnStopPreview(); });
-    WidgetAccess::OnClick(播放音乐, [this] { SongPreview::Start(*this); });
+    WidgetAccess::OnClick(播放音乐, [this] { StartPreview(); });
     WidgetAccess::OnClick(新手蒙版, [this] { PutBackFromGuide(金币播放按钮, 新手蒙版); });
     WidgetAccess::OnClick(激励币新手, [this] { PutBackFromGuide(激励币按钮, 激励币新手); });
 }
@@ -228,7 +219,7 @@ void UIItemSongBtn::ShowCoinGuide() {
 
 void UIItemSongBtn::ShowTicketGuide() {
     if (!激励币新手 || !激励币按钮 || !激励币按钮->activeSelf()) return;
-    if (!DataManager::IsFirstStoreToMainGuide() || UIMain::guideRewardCoindata != mData) return;
+    if (!DataManager::IsFirstStoreToMainGuide() || guideRewardCoindata != mData) return;
     激励币按钮->SetParent(激励币新手);
     激励币新手->SetActive(true);
     DataManager::SetIsFirstStoreToMainGuide(false);
@@ -263,6 +254,64 @@ void UIItemSongBtn::HideDownload() {
     WidgetAccess::SetActive(下载进度显示, false);
 }
 
+void UIItemSongBtn::StartPreview() {
+    ResourcesManager* resources = Existing<ResourcesManager>();
+    if (!mData || !resources) return;
+    DataManager::mCurrentSong = mData;
+    if (resources->GetAudio(mData->MP3)) {
+        SongPreview::Play(*mData);
+        DataManager::CurrentPlaySongID = mData->SongId;
+        Global::SendMessage(MessageName::PlayMusicBtn);
+        return;
+    }
+    DataManager::CurrentDownSongID = mData->SongId;
+    Global::SendMessage(MessageName::SongItemRefresh);
+    // The row may be recycled for another song, or gone, before the answer comes.
+    const Handle<UIItemSongBtn> row(this);
+    resources->LoadAudio(
+        mData->MP3,
+        [row](float progress) {
+            if (UIItemSongBtn* item = row.Get(); item && item->HostShown())
+                item->OnPreviewProgress(progress);
+        },
+        [row](const ResourcesManager::Audio& clip, const std::string& name) {
+            OnPreviewLoaded(row.Get(), clip != nullptr, name);
+        },
+        false);
+}
+
+bool UIItemSongBtn::ShowsTheDownload() const {
+    return mData && mData->SongId == DataManager::CurrentDownSongID;
+}
+
+void UIItemSongBtn::OnPreviewProgress(float progress) {
+    if (!ShowsTheDownload()) {
+        HideDownload();
+        return;
+    }
+    ShowDownload(progress);
+    mData->isDownLoad = true;
+}
+
+void UIItemSongBtn::OnPreviewLoaded(UIItemSongBtn* item, bool loaded, const std::string& name) {
+    SongData* fetched = SongDataManager::Instance().MusicNameDic.Get(name);
+    // Whatever the outcome, the song is no longer being fetched: a row drawn later must not
+    // show a stale percentage.
+    if (fetched) fetched->isDownLoad = false;
+    if (!item || !item->HostShown()) return;
+    if (loaded && fetched) {
+        DataManager::CurrentPlaySongID = fetched->SongId;
+        Global::SendMessage(MessageName::PlayMusicBtn);
+        Global::SendMessage(MessageName::SongItemRefresh);
+        SongPreview::Play(*fetched);
+    } else if (loaded && item->mData) {
+        DataManager::CurrentPlaySongID = item->mData->SongId;
+        item->mData->isDownLoad = false;
+    }
+    if (item->ShowsTheDownload()) item->ShowDownload(1.0f);
+    item->HideDownload();
+}
+
 bool UIItemSongBtn::HostShown() const {
     const UIMgr* ui = UIMgr::Instance();
     return ui && ui->GetUI(showUI);
@@ -286,15 +335,7 @@ void UIItemSongBtn::OnPlay() {
 }
 
 void UIItemSongBtn::AdClick() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Show(kMask, ECanvas::ECanvasMain);
-    if (!DataManager::mCurrentSong) {
-        GameDebug::LogError("mCurrentSong Is Null");
-        HideMask();  // no answer comes to take the blocker away
-        return;
-    }
-    RoundEvents::Track(EventName::ad_reward_click,
-                       {{"type", static_cast<int>(AdType::UnlockSong)}});
-    IAdsManager::ShowRewardAd(AdType::UnlockSong, *this);
+    UnlockVideo::Request(*this);
 }
 
 void UIItemSongBtn::OnUseCoin() {
@@ -327,7 +368,7 @@ void UIItemSongBtn::OnStopPreview() {
 }
 
 void UIItemSongBtn::OnAdRewarded(bool rewarded, AdType type) {
-    HideMask();
+    UnlockVideo::HideBlocker();
     if (!rewarded || !mData) return;
     DataManager::mCurrentSong = mData;
     mData->ingame_type = type == AdType::coin ? "coin" : "ad";

@@ -20,6 +20,9 @@ class Switcher;
 // screen's list play an entrance animation the first time they are used.
 class UIItemSongBtn : public Component, public IAdRewarded {
 public:
+    // The first song of the song list's main list; the ticket guide points at it.
+    static inline const SongData* guideRewardCoindata = nullptr;
+
     SongData* mData = nullptr;
     std::string showUI;  // the host screen: "UIMain" or "UIGameResult"
     GameObject* 图标 = nullptr;
@@ -64,7 +67,11 @@ public:
     Routine PlayResultAni(int i);
     void OnAdRewarded(bool rewarded, AdType type) override;
 
-    // The download group of a preview: the percentage of `progress` (0..1), or hidden.
+    // Previews the song: at once when its audio is loaded, else after the download, with
+    // the progress on whichever row shows the song being fetched. A finished download
+    // previews the song it fetched, even when this row shows another song by then.
+    void StartPreview();
+    // The download group: the percentage of `progress` (0..1), or hidden.
     void ShowDownload(float progress);
     void HideDownload();
     // True while the host screen is on screen (preview callbacks are ignored otherwise).
@@ -90,6 +97,9 @@ private:
     void OnTicket();
     void OnFavourite();
     void OnStopPreview();
+    bool ShowsTheDownload() const;
+    void OnPreviewProgress(float progress);
+    static void OnPreviewLoaded(UIItemSongBtn* item, bool loaded, const std::string& name);
     void Listen();
 
     bool found_ = false;

@@ -2,7 +2,6 @@
 
 #include "content/ResourcesManager.h"
 #include "data/DataManager.h"
-#include "data/EventName.h"
 #include "data/Global.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
@@ -22,18 +21,16 @@
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UITop.h"
-#include "screens/round/RoundEvents.h"
 #include "screens/songs/SongPreview.h"
 #include "screens/songs/UIItemSongBtn.h"
+#include "screens/songs/UnlockVideo.h"
 #include "screens/widgets/DisplayText.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "services/IAdsManager.h"
 
 namespace cadence {
 namespace {
 
-constexpr const char* kMask = "UIMask";
 constexpr std::array<const char*, UIMain::kTabCount> kTabNames = {"主列表", "HOT列表", "喜欢列表",
                                                                   "解锁列表"};
 constexpr glm::vec4 kCurrentTabColour{1.0f, 1.0f, 1.0f, 1.0f};                        // #FFFFFF
@@ -48,10 +45,6 @@ void CopySongs(const Map& songs, std::vector<SongData*>& into) {
     into.clear();
     for (const auto& [key, song] : songs)
         into.push_back(song);
-}
-
-void HideMask() {
-    if (UIMgr* ui = UIMgr::Instance(); ui && ui->GetUI(kMask)) ui->Hide(kMask);
 }
 
 }  // namespace
@@ -221,7 +214,7 @@ void UIMain::SetTab(bool /*isInit: the list keeps its place either way*/) {
     switch (CurrentView) {
         case Tab::Main:
             CopySongs(songs.LockDic.empty() ? songs.UnLockDic : songs.LockDic, shown);
-            guideRewardCoindata = shown.empty() ? nullptr : shown.front();
+            UIItemSongBtn::guideRewardCoindata = shown.empty() ? nullptr : shown.front();
             break;
         case Tab::Hot:
             CopySongs(songs.HotDic, shown);
@@ -310,19 +303,11 @@ void UIMain::OnDisc() {
 }
 
 void UIMain::AdClick() {
-    UIMgr::Instance()->Show(kMask, ECanvas::ECanvasMain);
-    if (!DataManager::mCurrentSong) {
-        GameDebug::LogError("mCurrentSong Is Null");
-        HideMask();  // no answer comes to take the blocker away
-        return;
-    }
-    RoundEvents::Track(EventName::ad_reward_click,
-                       {{"type", static_cast<int>(AdType::UnlockSong)}});
-    IAdsManager::ShowRewardAd(AdType::UnlockSong, *this);
+    UnlockVideo::Request(*this);
 }
 
 void UIMain::OnAdRewarded(bool rewarded, AdType /*type*/) {
-    HideMask();
+    UnlockVideo::HideBlocker();
     SongData* song = DataManager::mCurrentSong;
     if (!rewarded || !song) return;
     song->SetIsUnLock(true);

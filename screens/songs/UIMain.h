@@ -23,8 +23,6 @@ class UIItemSongBtn;
 class UIMain : public UI, public IAdRewarded {
 public:
     static inline UIMain* Instance = nullptr;
-    // The first song of the main list; the ticket guide points at it.
-    static inline const SongData* guideRewardCoindata = nullptr;
 
     enum class Tab { Main, Hot, Fav, Unlocked };
     static constexpr int kTabCount = 4;

@@ -52,15 +52,7 @@ TEST_P(ResultScreenshotTest, ShowsEveryPartOfTheResult) {
     DataManager::SetStarCount(1);
     TaskDataManager::SetTaskIndex(1);  // two stars short of its box
     LanguagesManager::Instance().InitLanguage();
-    // Canvases as the start scene sets them up: laid out for a 1080x1920 phone.
-    GameObject* manager = GameObject::Create("UIMgr");
-    for (std::string_view name : UIMgr::kCanvasNames) {
-        GameObject* canvas = GameObject::Create(std::string(name), manager);
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
-    }
-    UIMgr* ui = manager->AddComponent<UIMgr>();
+    UIMgr* ui = test::ScreenManagerOnCanvases();
     auto* game = GameObject::Create("GameMgr")->AddComponent<GameMgr>();
     auto* road = GameObject::Create("RoadMgr")->AddComponent<RoadMgr>();
     GameObject::Create("ItemMgr")->AddComponent<ItemMgr>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,35 +12,23 @@
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingScrollList.h"
-#include "screens/ResultScreenComponents.h"
-#include "screens/ScreenComponents.h"
 #include "screens/SongListComponents.h"
 #include "screens/core/UIMgr.h"
-#include "screens/localization/LocalizationComponents.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UIMain.h"
+#include "tests/result_screens/PackedContent.h"
 #include "tests/support/TestServers.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence::test {
-
-inline std::filesystem::path PackedContent() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return dir ? dir : "content";
-}
 
 // The song list over the packed content, on the canvases of the start scene, with the
 // resource manager pointed at `server` (none: an address where nothing listens).
 class SongListFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RegisterScreenComponents();
-        RegisterLocalizationComponents();
-        RegisterResultScreenComponents();
+        RegisterResultScreenTypes();
         RegisterSongListComponents();
         RegisterGameplayComponents();
     }
@@ -59,14 +45,7 @@ protected:
         Analytics::SetSink(&events_);
         SongDataManager::Instance().Reload();
         LanguagesManager::Instance().InitLanguage();
-        GameObject* manager = GameObject::Create("UIMgr");
-        for (std::string_view name : UIMgr::kCanvasNames) {
-            GameObject* canvas = GameObject::Create(std::string(name), manager);
-            canvas->AddComponent<RectTransform>();
-            canvas->AddComponent<Canvas>();
-            canvas->AddComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
-        }
-        ui_ = manager->AddComponent<UIMgr>();
+        ui_ = ScreenManagerOnCanvases();
         ResourcesManager::Instance();
     }
     ~SongListFixture() override { Analytics::SetSink(nullptr); }

@@ -84,7 +84,7 @@ TEST_F(SongListTest, TheFourTabsListTheirSongsAndColourTheCurrentLabel) {
             EXPECT_NEAR(hot->color.r, 0x97 / 255.0f, 1e-4f);
         }
     }
-    EXPECT_EQ(UIMain::guideRewardCoindata, Song(songs.LockDic.begin()->first));
+    EXPECT_EQ(UIItemSongBtn::guideRewardCoindata, Song(songs.LockDic.begin()->first));
 
     // With every song unlocked the main tab lists the unlocked ones.
     for (const auto& [id, song] : songs.SondIdDic)
@@ -229,7 +229,7 @@ TEST_F(SongListTest, TheTicketGuideTakesAFirstVisitWithTicketsToTheMainList) {
     EXPECT_EQ(list->CurrentView, Tab::Main);
     UIItemSongBtn* first = Row(list->滚动, 1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->mData, UIMain::guideRewardCoindata);
+    EXPECT_EQ(first->mData, UIItemSongBtn::guideRewardCoindata);
     ASSERT_TRUE(first->激励币新手->activeSelf());
     EXPECT_EQ(first->激励币按钮->parent(), first->激励币新手);
     EXPECT_FALSE(Row(list->滚动, 2)->激励币新手->activeSelf());
