@@ -1,29 +1,46 @@
-// The CPU cost of a frame of the song list while the player flicks through a catalogue of
-// 1,000 songs and the list coasts (inertia), on a 1080x1920 portrait screen: the frame's
-// updates (the scroll view, the list moving its rows and redrawing those that come into
+// BM_SongListInertiaFrame: the CPU cost of a frame of the song list while the player flicks through
+// a catalogue of 1,000 songs and the list coasts (inertia), on a 1080x1920 portrait screen: the
+// frame's updates (the scroll view, the list moving its rows and redrawing those that come into
 // view) and building the UI's draw list. The catalogue is generated; the rows, screen and
 // layouts are the game's own. "allocs_per_frame" counts heap allocations once the rows
-// exist; "rows_redrawn" how many row redraws the measured frames made.
+// exist; "rows_passed" how far the list travelled.
+// BM_TapToPreGame: from a tap on the play button of a song whose audio is loaded to its
+// pre-game screen, the level built and the start button ready (wall time and frames; most
+// frames are the loading bar's animation). The round takes its audio from the packed song
+// source here, so decoding the song is not counted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/CountingAllocator.h"
+#include "content/ResourcesManager.h"
+#include "data/ActorDataManager.h"
 #include "data/DataManager.h"
+#include "data/ItemDataManager.h"
 #include "data/LanguagesManager.h"
+#include "data/OutfitPreload.h"
+#include "data/RoadDataManager.h"
+#include "data/SceneDataManager.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
+#include "gameplay/GameplayComponents.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/RoutineRunner.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingScrollList.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/SongListComponents.h"
+#include "screens/round/GameScreens.h"
+#include "screens/round/RoundScreenComponents.h"
+#include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UIMain.h"
 #include "tests/result_screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
@@ -126,6 +143,59 @@ void BM_SongListInertiaFrame(benchmark::State& state) {
     state.counters["row_objects"] = static_cast<double>(screen.list->滚动->cellObjectCount());
 }
 BENCHMARK(BM_SongListInertiaFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_TapToPreGame(benchmark::State& state) {
+    RegisterGameplayComponents();
+    RegisterRoundScreenComponents();
+    double frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = std::make_unique<SongListScreen>();
+        const GameScreens gameScreens;  // the round's screens through the screen manager
+        // What start-up has made ready by the time the song list shows: the outfit tables
+        // and their templates.
+        ActorDataManager::Instance();
+        RoadDataManager::Instance();
+        ItemDataManager::Instance();
+        SceneDataManager::Instance();
+        bool preloaded = false;
+        RoutineRunner::Current().Start([](bool& done) -> Routine {
+            co_await PreloadOutfitTemplates();
+            done = true;
+        }(preloaded));
+        while (!preloaded)
+            screen->engine.Frames(1, kDt);
+        // The first song ships with the game, so its audio loads without a server.
+        screen->list->CurrentView = UIMain::Tab::Unlocked;
+        screen->list->SetTab(false);
+        SongData* song = screen->list->UnlockedArray.front();
+        bool answered = false;
+        ResourcesManager::Instance()->LoadAudio(
+            song->MP3, nullptr,
+            [&answered](const ResourcesManager::Audio&, const std::string&) { answered = true; });
+        for (int frame = 0; !answered && frame < 600; ++frame)
+            screen->engine.Frames(1, kDt);
+        if (!ResourcesManager::Instance()->GetAudio(song->MP3)) {
+            state.SkipWithError("the first song's audio did not load");
+            return;
+        }
+        UIItemSongBtn* row = screen->list->解锁滚动->CellAt(1)->GetComponent<UIItemSongBtn>();
+        state.ResumeTiming();
+        row->播放按钮->GetComponent<Button>()->onClick.Invoke();
+        for (int frame = 0; !UIMgr::Instance()->GetUI("UIGameReady"); ++frame, ++frames) {
+            if (frame == 1800) {
+                state.SkipWithError("no pre-game screen within 30 s of frames");
+                return;
+            }
+            screen->engine.Frames(1, kDt);
+        }
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TapToPreGame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cadence
