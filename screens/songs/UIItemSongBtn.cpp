@@ -119,12 +119,6 @@ void UIItemSongBtn::BindButtons() {
 // away is redrawn when it is placed again.
 void UIItemSongBtn::OnEnable() {
     FindWidgets();
-    Listen();
-}
-
-void UIItemSongBtn::Listen() {
-    if (listening_) return;
-    listening_ = true;
     MessageBus& bus = MessageBus::Current();
     bus.AddListener(
         MessageName::PlayMusicBtn,
@@ -138,7 +132,6 @@ void UIItemSongBtn::Listen() {
 
 void UIItemSongBtn::OnDisable() {
     if (MessageBus::HasCurrent()) MessageBus::Current().RemoveListeners(this);
-    listening_ = false;
 }
 
 void UIItemSongBtn::Start() {

@@ -100,10 +100,8 @@ private:
     bool ShowsTheDownload() const;
     void OnPreviewProgress(float progress);
     static void OnPreviewLoaded(UIItemSongBtn* item, bool loaded, const std::string& name);
-    void Listen();
 
     bool found_ = false;
-    bool listening_ = false;
 };
 
 }  // namespace cadence
