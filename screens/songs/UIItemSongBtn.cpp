@@ -31,6 +31,8 @@
 namespace cadence {
 namespace {
 
+constexpr std::string_view kSongList = "UIMain";
+
 struct Difficulty {
     const char* key;
     std::optional<glm::vec4> colour;  // none: the label keeps its colour
@@ -202,8 +204,14 @@ void UIItemSongBtn::ShowDifficulty() {
         label->color = *difficulty.colour;
 }
 
+// The guides are the song list's first-visit help; rows of the result screen never show them.
+bool UIItemSongBtn::OnSongList() const {
+    return showUI == kSongList;
+}
+
 void UIItemSongBtn::ShowCoinGuide() {
-    if (!新手蒙版 || !金币播放按钮 || !DataManager::IsGuideFirstEnterMain()) return;
+    if (!OnSongList() || !新手蒙版 || !金币播放按钮 || !DataManager::IsGuideFirstEnterMain())
+        return;
     if (FirstLockedSong() != mData) return;
     金币播放按钮->SetParent(新手蒙版);
     新手蒙版->SetActive(true);
@@ -211,7 +219,7 @@ void UIItemSongBtn::ShowCoinGuide() {
 }
 
 void UIItemSongBtn::ShowTicketGuide() {
-    if (!激励币新手 || !激励币按钮 || !激励币按钮->activeSelf()) return;
+    if (!OnSongList() || !激励币新手 || !激励币按钮 || !激励币按钮->activeSelf()) return;
     if (!DataManager::IsFirstStoreToMainGuide() || guideRewardCoindata != mData) return;
     激励币按钮->SetParent(激励币新手);
     激励币新手->SetActive(true);

@@ -90,6 +90,7 @@ private:
     void BindButtons();
     void ShowButtons(bool unlocked);
     void ShowDifficulty();
+    bool OnSongList() const;
     void ShowCoinGuide();
     void ShowTicketGuide();
     void PutBackFromGuide(GameObject* button, GameObject* mask);

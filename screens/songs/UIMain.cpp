@@ -258,13 +258,9 @@ void UIMain::OnCell(Tab tab, GameObject& cell, int index) {
         return;
     }
     auto* item = cell.GetComponent<UIItemSongBtn>();
-    if (!item) {
-        item = cell.AddComponent<UIItemSongBtn>();
-        item->mData = song;
-    } else {
-        item->RefreshData(song);
-    }
-    item->showUI = "UIMain";
+    if (!item) item = cell.AddComponent<UIItemSongBtn>();
+    item->showUI = "UIMain";  // before the first redraw: the guides belong to this list
+    item->RefreshData(song);
     items.emplace(&cell, item);
 }
 

@@ -217,6 +217,15 @@ TEST_F(SongListTest, TheCoinGuideShowsOnTheFirstLockedSongOncePerInstallation) {
     list = ShowList();
     ASSERT_NE(Row(list->滚动, 1), nullptr);
     EXPECT_FALSE(Row(list->滚动, 1)->新手蒙版->activeSelf());
+
+    // A row of the result screen never takes the song list's guide.
+    DataManager::SetIsGuideFirstEnterMain(true);
+    UIItemSongBtn* resultRow = Row(list->滚动, 2);
+    SongData* firstLocked = Row(list->滚动, 1)->mData;
+    resultRow->showUI = "UIGameResult";
+    resultRow->RefreshData(firstLocked);
+    EXPECT_FALSE(resultRow->新手蒙版->activeSelf());
+    EXPECT_TRUE(DataManager::IsGuideFirstEnterMain());
 }
 
 TEST_F(SongListTest, TheTicketGuideTakesAFirstVisitWithTicketsToTheMainList) {
