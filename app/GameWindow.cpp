@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <cstdio>
 
+#include "BackKey.h"
 #include "gameplay/music/SoundManager.h"
 #include "gameplay/round/GameMgr.h"
+#include "platform/PngFile.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -12,16 +14,6 @@ namespace cadence {
 namespace {
 
 constexpr double kTargetFps = 60.0;
-
-// Escape pauses a round being played and resumes a paused one.
-void TogglePause() {
-    if (!GameMgr::HasInstance()) return;
-    GameMgr& game = *GameMgr::Instance();
-    if (game.IsGamePlaying())
-        game.GamePause();
-    else if (game.mEGameState == EGameState::eGamePaused)
-        game.GameUnPause();
-}
 
 }  // namespace
 
@@ -48,19 +40,28 @@ void GameWindow::Attach() {
     window_->onPause = [](bool paused) {
         if (GameMgr::HasInstance()) GameMgr::Instance()->OnApplicationPause(paused);
     };
-    window_->onBack = TogglePause;
+    window_->onBack = PressBack;
     hooks_.push_back(engine_.AddStageHook(
         FrameStage::Input, [this](float) { open_ = window_->PollEvents() && open_; }));
     hooks_.push_back(engine_.AddStageHook(FrameStage::Render, [this](float) {
         renderer_->Render(engine_.world(), window_->drawableWidth(), window_->drawableHeight());
     }));
     hooks_.push_back(engine_.AddStageHook(FrameStage::Present, [this](float) {
-        ++frames_;
-        if (beforePresent) beforePresent(frames_);
+        // The last frame asked for is kept before it is shown.
+        if (++frames_ == lastFrame_ && !capture_.empty())
+            captured_ =
+                WritePng(capture_,
+                         renderer_->ReadPixels(window_->drawableWidth(), window_->drawableHeight()),
+                         window_->drawableWidth(), window_->drawableHeight());
         window_->Present();
     }));
     engine_.audio().OpenDevice();
     SoundManager::Instance();
+}
+
+void GameWindow::StopAfter(std::uint64_t frames, std::string capture) {
+    lastFrame_ = frames;
+    capture_ = std::move(capture);
 }
 
 void GameWindow::Pace(std::chrono::steady_clock::time_point begin) const {

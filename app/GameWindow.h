@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -14,8 +14,9 @@ class GlRenderer;
 class SdlWindow;
 
 // A window showing the game: every frame its events feed the input, the world and the UI
-// are rendered and presented; Escape pauses and resumes a round, losing focus pauses it.
-// The music and effects play through the sound device while it is open.
+// are rendered and presented. Escape is the back key (see BackKey.h); losing focus pauses a
+// round as sending the game to the background does. The music and effects play through the
+// sound device while it is open.
 class GameWindow {
 public:
     // None (after a message) when no window can be opened.
@@ -24,11 +25,13 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // False once the player has closed the window.
-    bool open() const { return open_; }
-    std::uint64_t framesShown() const { return frames_; }
-    // Runs just before each frame is presented (frame number from 1).
-    std::function<void(std::uint64_t frame)> beforePresent;
+    // Shows `frames` frames at most, the last of them written to `capture` as a PNG when one
+    // is named.
+    void StopAfter(std::uint64_t frames, std::string capture);
+    // False once the player has closed the window or its last frame has been shown.
+    bool running() const { return open_ && frames_ < lastFrame_; }
+    // Whether the capture asked for has been written (true when none was asked for).
+    bool captured() const { return capture_.empty() || captured_; }
 
     // Without vsync, sleeps out the rest of a 60 Hz frame that began at `begin`.
     void Pace(std::chrono::steady_clock::time_point begin) const;
@@ -46,6 +49,9 @@ private:
     std::vector<StageHookId> hooks_;
     bool open_ = true;
     std::uint64_t frames_ = 0;
+    std::uint64_t lastFrame_ = UINT64_MAX;
+    std::string capture_;
+    bool captured_ = false;
 };
 
 }  // namespace cadence

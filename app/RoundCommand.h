@@ -14,7 +14,7 @@ namespace cadence {
 
 class Engine;
 
-// One round of a song, played by the autoplay bot or (in a window, with no bot) the player.
+// One headless round of a song, played by the autoplay bot.
 struct RoundOptions {
     int songId = 0;
     std::optional<AutoPlayBot::Options> bot;
@@ -35,7 +35,7 @@ public:
     static std::unique_ptr<RoundSession> Begin(Engine& engine, const RoundOptions& options);
 
     HeadlessRound& round() const { return *round_; }
-    // Null when the player plays.
+    // Null when no bot was asked for.
     AutoPlayBot* bot() const { return bot_.get(); }
 
 private:

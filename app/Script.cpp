@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace cadence {
@@ -80,7 +81,7 @@ const std::map<std::string_view, Shape, std::less<>>& Commands() {
         {"expect-pref", {Kind::ExpectPref, 2, 2, "expect-pref <key> <value>"}},
         {"wait-widget", {Kind::WaitWidget, 1, 2, "wait-widget <widget> [<seconds>]"}},
         {"expect-no-widget", {Kind::ExpectNoWidget, 1, 1, "expect-no-widget <widget>"}},
-        {"coins", {Kind::Coins, 1, 1, "coins <number>"}},
+        {"set-pref", {Kind::SetPref, 2, 2, "set-pref <key> <value>"}},
         {"bot", {Kind::Bot, 1, 1, "bot perfect|die-at=N|random[:SEED]|off"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot <file>"}},
     };
@@ -96,12 +97,6 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
             const auto id = Number<int>(first);
             if (!id || *id <= 0) return "song wants a SongId (a positive whole number)";
             step.songId = *id;
-            return {};
-        }
-        case Kind::Coins: {
-            const auto coins = Number<float>(first);
-            if (!coins || *coins < 0) return "coins wants a number of coins";
-            step.value = first;
             return {};
         }
         case Kind::Wait:
@@ -123,6 +118,7 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
             step.value = Script::OneLine(rest);
             return {};
         case Kind::ExpectPref:
+        case Kind::SetPref:
             step.name = first;
             step.value = words[1];
             return {};
@@ -138,6 +134,12 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
 }
 
 }  // namespace
+
+std::string Script::SecondsText(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(seconds));
+    return text;
+}
 
 std::string Script::OneLine(std::string_view text) {
     std::string line;

@@ -23,7 +23,7 @@ namespace cadence {
 //   expect-pref <key> <value>   the stored profile value
 //   wait-widget <widget> [seconds]  advance until such a widget is active (default 30 s)
 //   expect-no-widget <widget>   no widget of that name is active
-//   coins <number>              store the player's coins
+//   set-pref <key> <value>      stores a profile value (integer, float with a '.', or text)
 //   bot perfect|die-at=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
 struct Script {
@@ -41,7 +41,7 @@ struct Script {
             ExpectPref,
             WaitWidget,
             ExpectNoWidget,
-            Coins,
+            SetPref,
             Bot,
             Screenshot
         };
@@ -49,7 +49,7 @@ struct Script {
         int line = 0;
         // The widget, screen, profile key or file the command names.
         std::string name;
-        // The expected text or profile value.
+        // The expected text or profile value, or the value to store.
         std::string value;
         int songId = 0;
         float seconds = 0;
@@ -73,6 +73,8 @@ struct Script {
     // A text as a script line reads it: trimmed, each run of white space inside it (line
     // breaks too) one space.
     static std::string OneLine(std::string_view text);
+    // A length of time as a failure message names it ("30 s").
+    static std::string SecondsText(float seconds);
 };
 
 }  // namespace cadence

@@ -6,18 +6,19 @@
 #include <optional>
 #include <sstream>
 
+#include "GameSession.h"
 #include "GameWindow.h"
-#include "ManagedSongResources.h"
 #include "Script.h"
 #include "ScriptRunner.h"
-#include "StartupCommand.h"
 #include "gameplay/music/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "screens/round/GameScreens.h"
+#include "screens/rewards/UIRewardDestroy.h"
 
 namespace cadence {
 namespace {
+
+constexpr std::mt19937::result_type kBoxDrawSeed = 1;
 
 std::optional<std::string> ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -43,6 +44,8 @@ int RunScript(Engine& engine, const ScriptOptions& options) {
         return 2;
     }
     ScriptRunner::StartProfile(script->player);
+    // The same script draws the same box rewards on every run, so it can expect the coins.
+    UIRewardDestroy::random.seed(kBoxDrawSeed);
     std::unique_ptr<GameWindow> window;
     if (options.headless) {
         Input::SetScreenSize(options.width, options.height);
@@ -54,9 +57,7 @@ int RunScript(Engine& engine, const ScriptOptions& options) {
     }
     // Frames without a window outrun the network; they wait for it while a download runs.
     engine.SetNetworkPacing(options.headless);
-    const ManagedSongResources songs;
-    const GameScreens screens;
-    OpenStartScene(engine);
+    const GameSession game(engine, /*showFps=*/false);
     ScriptRunner runner(engine, options.dt, options.width, options.height, window.get());
     for (const Script::Step& step : script->steps) {
         std::string failure = runner.Run(step);

@@ -1,19 +1,14 @@
 #include "ScriptRunner.h"
 
 #include <charconv>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "GameWindow.h"
 #include "OffscreenCapture.h"
-#include "SceneStart.h"
+#include "PlaySong.h"
 #include "WidgetFinder.h"
 #include "data/DataManager.h"
-#include "data/SongData.h"
-#include "data/SongDataManager.h"
-#include "gameplay/level/SceneGame.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -26,34 +21,35 @@ namespace {
 
 using Kind = Script::Step::Kind;
 
-constexpr std::string_view kGameReady = "UIGameReady";
-
-std::string SecondsText(float seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g s", static_cast<double>(seconds));
-    return text;
-}
-
 bool ScreenOpen(const std::string& name) {
     return UIMgr::HasInstance() && UIMgr::Instance()->GetUI(name);
+}
+
+// The whole text as a number of type T, else none.
+template <class T>
+std::optional<T> Number(const std::string& text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 // Stored values match when their texts are equal or, for numbers, their values are.
 bool SameValue(const std::string& stored, const std::string& expected) {
     if (stored == expected) return true;
-    const auto number = [](const std::string& text, double& value) {
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return ec == std::errc() && end == text.data() + text.size();
-    };
-    double a = 0;
-    double b = 0;
-    return number(stored, a) && number(expected, b) && a == b;
+    const auto a = Number<double>(stored);
+    const auto b = Number<double>(expected);
+    return a && b && *a == *b;
 }
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, float dt, int width, int height, GameWindow* window)
-    : engine_(engine), dt_(dt), width_(width), height_(height), window_(window) {}
+    : engine_(engine),
+      width_(width),
+      height_(height),
+      window_(window),
+      frames_(engine, dt, window) {}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -73,21 +69,21 @@ void ScriptRunner::StartProfile(Script::Player player) {
 }
 
 bool ScriptRunner::running() const {
-    return !window_ || window_->open();
+    return frames_.running();
 }
 
 std::string ScriptRunner::Run(const Script::Step& step) {
     switch (step.kind) {
         case Kind::Song:
-            return Song(step.songId);
+            return PlaySong(step.songId, frames_, Script::kDefaultScreenWait);
         case Kind::Tap:
             return Tap(step.name);
         case Kind::Wait:
-            Advance(step.seconds);
+            frames_.Advance(step.seconds);
             return {};
         case Kind::WaitScreen:
-            if (RunUntil([&] { return ScreenOpen(step.name); }, step.seconds)) return {};
-            return step.name + " did not open within " + SecondsText(step.seconds);
+            if (frames_.RunUntil([&] { return ScreenOpen(step.name); }, step.seconds)) return {};
+            return step.name + " did not open within " + Script::SecondsText(step.seconds);
         case Kind::ExpectScreen:
             return ScreenOpen(step.name) ? std::string() : step.name + " is not open";
         case Kind::ExpectNoScreen:
@@ -97,14 +93,15 @@ std::string ScriptRunner::Run(const Script::Step& step) {
         case Kind::ExpectPref:
             return ExpectPref(step.name, step.value);
         case Kind::WaitWidget:
-            if (RunUntil([&] { return !WidgetFinder::Active(step.name).empty(); }, step.seconds))
+            if (frames_.RunUntil([&] { return !WidgetFinder::Active(step.name).empty(); },
+                                 step.seconds))
                 return {};
-            return "no " + step.name + " was shown within " + SecondsText(step.seconds);
+            return "no " + step.name + " was shown within " + Script::SecondsText(step.seconds);
         case Kind::ExpectNoWidget:
             return WidgetFinder::Active(step.name).empty() ? std::string()
                                                            : step.name + " is shown";
-        case Kind::Coins:
-            DataManager::SetCoinCount(std::stof(step.value));
+        case Kind::SetPref:
+            SetPref(step.name, step.value);
             return {};
         case Kind::Bot:
             bot_ = step.bot ? AutoPlayBot::Attach(engine_, *step.bot) : nullptr;
@@ -113,53 +110,6 @@ std::string ScriptRunner::Run(const Script::Step& step) {
             return Screenshot(step.name);
     }
     return "unknown command";
-}
-
-// In a window, each frame is shown at the pace of the display.
-void ScriptRunner::Frame() {
-    const auto begin = std::chrono::steady_clock::now();
-    engine_.RunFrame(dt_);
-    if (window_) window_->Pace(begin);
-}
-
-std::uint64_t ScriptRunner::FramesIn(float seconds) const {
-    // A hair over a whole number of frames rounds down, so "wait 1" at 1/60 s is 60 frames.
-    return static_cast<std::uint64_t>(std::ceil(seconds / dt_ - 1e-3f));
-}
-
-void ScriptRunner::Advance(float seconds) {
-    for (std::uint64_t i = FramesIn(seconds); i > 0 && running(); --i)
-        Frame();
-}
-
-bool ScriptRunner::RunUntil(const std::function<bool()>& done, float seconds) {
-    for (std::uint64_t i = FramesIn(seconds); i > 0 && running(); --i) {
-        if (done()) return true;
-        Frame();
-    }
-    return done();
-}
-
-// As the song list plays a song: it becomes the current one and the game scene loads; done
-// when the new level's pre-game screen is open.
-std::string ScriptRunner::Song(int songId) {
-    SongData* song = SongDataManager::Instance().SondIdDic.Get(songId);
-    if (!song) return "no song " + std::to_string(songId) + " in the song table";
-    if (!RunUntil([] { return SceneStart::outcome() != SceneStart::Outcome::Running; },
-                  Script::kDefaultScreenWait))
-        return "start-up did not end within " + SecondsText(Script::kDefaultScreenWait);
-    const Handle<SceneGame> before = SceneGame::Instance();
-    song->ingame_type = "free";
-    song->ingame_scenes = "home";
-    DataManager::mCurrentSong = song;
-    IScene::LoadScene("SceneGame");
-    const auto ready = [&] {
-        SceneGame* now = SceneGame::Instance();
-        return now && now != before.Get() && ScreenOpen(std::string(kGameReady));
-    };
-    if (RunUntil(ready, Script::kDefaultScreenWait)) return {};
-    return "the level of song " + std::to_string(songId) + " did not reach " +
-           std::string(kGameReady) + " within " + SecondsText(Script::kDefaultScreenWait);
 }
 
 // A press and a release at the widget's centre on two frames, fed to the input as a finger
@@ -177,12 +127,12 @@ std::string ScriptRunner::Tap(const std::string& name) {
         Input::SetTouchCount(held ? 1 : 0);
         Input::SetPointer(at, held);
     });
-    if (lift) Frame();
+    if (lift) frames_.Frame();
     at = target->centre;
     held = true;
-    Frame();
+    frames_.Frame();
     held = false;
-    Frame();
+    frames_.Frame();
     engine_.RemoveStageHook(hook);
     return {};
 }
@@ -192,6 +142,20 @@ std::string ScriptRunner::ExpectPref(const std::string& key, const std::string& 
     if (!stored) return "no value is stored under " + key;
     if (SameValue(*stored, expected)) return {};
     return key + " is " + *stored + ", not " + expected;
+}
+
+// The store keeps one type a key and the game reads each key as its own type, so the text
+// says which: a whole number is an integer, a number with a '.' a float, the rest text.
+void ScriptRunner::SetPref(const std::string& key, const std::string& value) {
+    Preferences& store = Preferences::Current();
+    if (const auto whole = Number<int>(value)) {
+        store.SetInt(key, *whole);
+    } else if (const auto real = Number<float>(value);
+               real && value.find('.') != std::string::npos) {
+        store.SetFloat(key, *real);
+    } else {
+        store.SetString(key, value);
+    }
 }
 
 std::string ScriptRunner::Screenshot(const std::string& file) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "FrameDriver.h"
 #include "Script.h"
 
 namespace cadence {
@@ -34,23 +33,17 @@ public:
     bool running() const;
 
 private:
-    void Frame();
-    std::uint64_t FramesIn(float seconds) const;
-    void Advance(float seconds);
-    // Runs frames until `done` holds, for at most `seconds`; whether it held.
-    bool RunUntil(const std::function<bool()>& done, float seconds);
-
-    std::string Song(int songId);
     std::string Tap(const std::string& name);
     std::string ExpectText(const std::string& name, const std::string& expected) const;
     std::string ExpectPref(const std::string& key, const std::string& expected) const;
+    static void SetPref(const std::string& key, const std::string& value);
     std::string Screenshot(const std::string& file);
 
     Engine& engine_;
-    float dt_;
     int width_;
     int height_;
     GameWindow* window_;
+    FrameDriver frames_;
     std::shared_ptr<AutoPlayBot> bot_;
     std::unique_ptr<OffscreenCapture> capture_;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "GameSession.h"
 #include "RoundCommand.h"
 #include "ScratchFolder.h"
 #include "ScriptCommand.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : std::string("must start with http:// or https://");
         });
-    app.add_flag("--headless", headless, "Run without a window or audio device");
+    auto* headlessFlag =
+        app.add_flag("--headless", headless, "Run without a window or audio device");
     app.add_option("--fixed-dt", fixedDt, "Frame time in seconds for headless runs")
         ->check(CLI::Range(1e-4f, 1.0f))
         ->capture_default_str();
@@ -93,8 +95,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "Stop after this many frames");
     auto* songOption =
         app.add_option("--song", song,
-                       "Play a round of this SongId: in a window (the player steers unless --bot "
-                       "is given), or headless with the bot");
+                       "Play a round of this SongId: in a window after start-up (the player "
+                       "steers unless --bot is given), or headless with the bot");
     auto* botOption =
         app.add_option("--bot", bot,
                        "Autoplay: perfect, die-at=N (miss tile N of the road, counted from 0), "
@@ -113,12 +115,14 @@ int main(int argc, char** argv) {
     app.add_option("--dump-level", dumpLevel, "Print the level a plain chart builds, as JSON");
     app.add_flag("--quit-after-start", quitAfterStart,
                  "Headless: stop once start-up reaches the menus or the first song, and say "
-                 "how long it took");
+                 "how long it took")
+        ->needs(headlessFlag);
     app.add_flag("--show-fps", showFps, "Show the frame rate in the top-left corner");
     app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
     app.add_option("--screenshot", screenshot,
                    "With --song: write the frame at --at seconds of game time to this PNG, "
-                   "with no window or display");
+                   "with no window or display")
+        ->needs(songOption);
     app.add_option("--at", at, "Game time of the screenshot, seconds")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--capture", capture,
@@ -141,6 +145,9 @@ int main(int argc, char** argv) {
                      contentDir.c_str());
         return 1;
     }
+    // Songs are read through file:// addresses, which need whole paths.
+    contentDir = std::filesystem::absolute(contentDir).string();
+    dataDir = std::filesystem::absolute(dataDir).string();
     int width = 0;
     int height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
@@ -172,39 +179,46 @@ int main(int argc, char** argv) {
                                            .dt = fixedDt,
                                            .width = width,
                                            .height = height});
-    if (song) {
-        auto options = cadence::AutoPlayBot::Parse(bot);
-        if (!options) {
-            std::fprintf(stderr, "cadence: unknown --bot %s\n", bot.c_str());
-            return 2;
-        }
-        options->fingerSpeed = fingerSpeed;
-        cadence::RoundOptions round{.songId = *song,
-                                    .bot = *options,
-                                    .revive = revive == "ticket"
-                                                  ? cadence::HeadlessRound::ReviveChoice::Ticket
-                                                  : cadence::HeadlessRound::ReviveChoice::Decline,
-                                    .report = report,
-                                    .chartFile = chart,
-                                    .dt = fixedDt,
-                                    .jitter = jitter,
-                                    .maxFrames = frames};
-        cadence::ScreenshotOptions shot{
-            .file = screenshot, .atSeconds = at, .width = width, .height = height};
-        // Frames without a window outrun the network; they wait for it while a download runs.
-        engine.SetNetworkPacing(headless || !screenshot.empty());
-        if (!screenshot.empty()) return cadence::RenderScreenshot(engine, round, shot);
-        if (headless) return cadence::RunRound(engine, round);
-        if (botOption->count() == 0) round.bot.reset();
-        shot.file = capture;
-        return cadence::PlayInWindow(engine, round, shot);
-    }
-    if (!headless) {
-        std::fprintf(stderr, "cadence: a window plays a song: give --song, or run --headless\n");
+    auto botOptions = cadence::AutoPlayBot::Parse(bot);
+    if (!botOptions) {
+        std::fprintf(stderr, "cadence: unknown --bot %s\n", bot.c_str());
         return 2;
     }
-    engine.SetNetworkPacing(true);
-    cadence::OpenStartScene(engine, showFps);
+    botOptions->fingerSpeed = fingerSpeed;
+    if (!chart.empty() && !(song && headless && screenshot.empty())) {
+        std::fprintf(stderr, "cadence: --chart plays a headless round: give --headless --song\n");
+        return 2;
+    }
+    // Frames without a window outrun the network; they wait for it while a download runs.
+    engine.SetNetworkPacing(headless || !screenshot.empty());
+    if (song && !screenshot.empty())
+        return cadence::RenderScreenshot(engine, {.songId = *song,
+                                                  .bot = *botOptions,
+                                                  .dt = fixedDt,
+                                                  .file = screenshot,
+                                                  .atSeconds = at,
+                                                  .width = width,
+                                                  .height = height});
+    if (song && headless)
+        return cadence::RunRound(
+            engine, {.songId = *song,
+                     .bot = *botOptions,
+                     .revive = revive == "ticket" ? cadence::HeadlessRound::ReviveChoice::Ticket
+                                                  : cadence::HeadlessRound::ReviveChoice::Decline,
+                     .report = report,
+                     .chartFile = chart,
+                     .dt = fixedDt,
+                     .jitter = jitter,
+                     .maxFrames = frames});
+    if (!headless)
+        return cadence::PlayInWindow(engine, {.songId = song,
+                                              .bot = botOption->count() ? botOptions : std::nullopt,
+                                              .width = width,
+                                              .height = height,
+                                              .frames = frames,
+                                              .capture = capture,
+                                              .showFps = showFps});
+    const cadence::GameSession game(engine, showFps);
     if (quitAfterStart) return cadence::RunUntilStarted(engine, fixedDt, frames);
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
     std::printf("frames: %zu\nframe_us_median: %.2f\nframe_us_p99: %.2f\nframe_us_max: %.2f\n",

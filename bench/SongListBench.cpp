@@ -42,7 +42,7 @@
 #include "screens/round/RoundScreenComponents.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UIMain.h"
-#include "tests/result_screens/PackedContent.h"
+#include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {

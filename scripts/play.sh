@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game and starts it: a window playing the first song, or
-# what the arguments ask of the game.
+# Installs what is needed, builds the game and starts it in a window from its loading screen,
+# or as the arguments ask of the game.
 # Unless a --content-url is given, the songs come from the local content server, started here
 # in the background and stopped when the game ends.
 set -euo pipefail
@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"
-[ $# -gt 0 ] || set -- --song 1
 
 log=$(mktemp)
 pids=()

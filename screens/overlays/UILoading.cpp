@@ -65,13 +65,13 @@ void UILoading::OnDestroy() {
 }
 
 void UILoading::Show() {
-    WidgetAccess::SetText(进度显示, Percentage(0));
+    tipKey_.clear();
     const int tips = TipsDataManager::Instance().GetAllCount();
     if (tips > 0) {
         const int k = std::uniform_int_distribution<int>(1, tips)(random_);
-        if (const TipsData* tip = TipsDataManager::Instance().GetItem(k))
-            WidgetAccess::SetText(提示, LanguagesManager::Instance().Name(tip->Tip));
+        if (const TipsData* tip = TipsDataManager::Instance().GetItem(k)) tipKey_ = tip->Tip;
     }
+    WriteTexts(0);
     for (GameObject* look : 选项)
         WidgetAccess::SetActive(look, false);
     WidgetAccess::SetActive(选项[static_cast<std::size_t>(isFirst)], true);
@@ -124,8 +124,7 @@ void UILoading::SetProgress(float progress, std::function<void()> action) {
     Tweens::Current().Kill(this);
     const auto arrive = [this, progress, action] {
         WidgetAccess::SetFill(进度, progress);
-        WidgetAccess::SetText(进度显示,
-                              Percentage(static_cast<int>(std::floor(progress * 100.0f))));
+        WriteTexts(static_cast<int>(std::floor(progress * 100.0f)));
         if (action) action();
     };
     // A bar asked to go back jumps; forward it moves at one unit a second.
@@ -139,9 +138,15 @@ void UILoading::SetProgress(float progress, std::function<void()> action) {
                    WidgetAccess::SetFill(进度, fill);
                    const int percent =
                        fill > kShownAsFull ? 100 : static_cast<int>(std::floor(fill * 100.0f));
-                   WidgetAccess::SetText(进度显示, Percentage(percent));
+                   WriteTexts(percent);
                })
         .OnComplete(arrive);
+}
+
+void UILoading::WriteTexts(int percent) {
+    WidgetAccess::SetText(进度显示, Percentage(percent));
+    // Written again with the bar: the first loading screen shows before the language is known.
+    if (!tipKey_.empty()) WidgetAccess::SetText(提示, LanguagesManager::Instance().Name(tipKey_));
 }
 
 void UILoading::ShowLoading() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "content/ILoadingScreen.h"
 #include "platform/Routine.h"
@@ -58,11 +59,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void WriteProgress(float fill);
+    void WriteTexts(int percent);
     Routine TimeOut();
     Routine PlayEnterAnimation();
 
     std::mt19937 random_{std::random_device{}()};
+    std::string tipKey_;  // the tip of this showing
     // Start-up and scene switches reach this screen while it lives.
     std::optional<Registration> registration_;
 };

@@ -10,6 +10,12 @@ class UIMask : public UI {
 public:
     static UIMask* Instance() { return instance_; }
 
+    // Puts the blocker up over the main layer's screens while a rewarded video is asked for.
+    static void Block();
+    // Takes it down once the answer came (or none will): left up, it would take every press
+    // of the next round from the ball. Nothing when it is not up.
+    static void Unblock();
+
 protected:
     void Init() override { instance_ = this; }
     void OnDestroy() override {

@@ -24,11 +24,10 @@ bool ResultRecord::OffersNewSongGift() {
     return DataManager::OpenSettlementCount() > 1 && !DataManager::IsShowFirstPopReward();
 }
 
-bool ResultRecord::CreditCoins(int& roundCoins, int hitCoins) {
+bool ResultRecord::CreditCoins() {
     if (isAddCoin) return false;
     isAddCoin = true;
-    roundCoins += hitCoins;
-    Global::AddCoin(roundCoins, "");
+    Global::AddCoin(roundCoins_ + hitCoins_, "");
     return true;
 }
 

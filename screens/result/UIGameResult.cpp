@@ -28,6 +28,7 @@
 #include "screens/core/MessageName.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
+#include "screens/overlays/UIMask.h"
 #include "screens/overlays/UITop.h"
 #include "screens/result/HitCoinRule.h"
 #include "screens/result/UIItemTask.h"
@@ -88,6 +89,7 @@ int UIGameResult::GetHitAddCoin() {
 
 void UIGameResult::Init() {
     Instace = this;
+    hostRegistration_.emplace(*this);
     ani.emplace(*this);
     滚动 = WidgetAccess::Find(paramList, "滚动列表");
     const std::vector<GameObject*> stars = Objects(paramList, "星星");
@@ -117,6 +119,11 @@ void UIGameResult::Init() {
 
 void UIGameResult::OnDestroy() {
     if (Instace == this) Instace = nullptr;
+    hostRegistration_.reset();
+}
+
+void UIGameResult::HideHost() {
+    if (UIMgr* ui = UIMgr::Instance(); ui && ui->Exist<UIGameResult>()) ui->Hide<UIGameResult>();
 }
 
 void UIGameResult::BindButtons() {
@@ -130,7 +137,8 @@ void UIGameResult::BindButtons() {
 
 void UIGameResult::Show() {
     WidgetAccess::OnDragStart(滚动, [this] { isDrag = true; });
-    record_.Begin();
+    const GameMgr* game = Existing<GameMgr>();
+    record_.Begin(game ? game->CoinCount : 0, GetHitAddCoin());
     ani->Show();
 
     if (const SceneObjMgr* scene = SceneObjMgr::Instance())
@@ -150,7 +158,6 @@ void UIGameResult::Show() {
     UIItemTask::isGetReward = false;
     RoutineRunner::Current().Start(ResultSequence(), this);
 
-    const GameMgr* game = Existing<GameMgr>();
     const int score = game ? game->Score : 0;
     if (CurrentData)
         WidgetAccess::SetText(最高分,
@@ -294,7 +301,7 @@ Routine UIGameResult::ResultSequence() {
     if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject())) animator->SetTrigger("next");
     co_await Seconds{0.5};
 
-    const int coins = GetHitAddCoin();
+    const int coins = record_.hitCoins();
     if (coins > 0) {
         if (GameObject* value = 金币动画 ? 金币动画->FindChild("value") : nullptr)
             WidgetAccess::SetText(value, std::to_string(coins));
@@ -304,7 +311,7 @@ Routine UIGameResult::ResultSequence() {
         co_await Seconds{1.0};
     }
     WidgetAccess::Play(金币动画, "Hide");
-    CreditCoins(coins);
+    CreditCoins();
 }
 
 Routine UIGameResult::CountScore(int score) {
@@ -325,17 +332,15 @@ Routine UIGameResult::CountScore(int score) {
     if (AudioSource* sound = countingSound.Get()) sound->Stop();
 }
 
-void UIGameResult::CreditCoins(int hitCoins) {
+void UIGameResult::CreditCoins() {
     if (record_.isAddCoin) return;
     if (UITop::Instance) UITop::Instance->isDymRefresh = true;
-    GameMgr* game = Existing<GameMgr>();
-    int fallback = 0;
-    record_.CreditCoins(game ? game->CoinCount : fallback, hitCoins);
+    record_.CreditCoins();
 }
 
 void UIGameResult::Hide() {
     WidgetAccess::OnDragStart(滚动, nullptr);
-    CreditCoins(GetHitAddCoin());
+    CreditCoins();
     // While the engine shuts down the pool is gone and the other screens go with it.
     UIMgr* ui = ObjectPool::HasCurrent() ? UIMgr::Instance() : nullptr;
     if (!ui) return;
@@ -378,9 +383,10 @@ void UIGameResult::OnReplay() {
 }
 
 void UIGameResult::AdClick() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Show("UIMask", ECanvas::ECanvasMain);
+    UIMask::Block();
     if (!DataManager::mCurrentSong) {
         GameDebug::LogError("mCurrentSong Is Null");
+        UIMask::Unblock();  // no video comes
         return;
     }
     Track(EventName::ad_reward_click, {{"type", static_cast<int>(AdType::UnlockSong)}});
@@ -388,6 +394,7 @@ void UIGameResult::AdClick() {
 }
 
 void UIGameResult::OnAdRewarded(bool rewarded, AdType type) {
+    UIMask::Unblock();  // the video has answered
     if (!rewarded || !Nextdata) return;
     ani->Hide();
     DataManager::mCurrentSong = Nextdata;

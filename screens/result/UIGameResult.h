@@ -8,6 +8,7 @@
 #include "screens/core/UI.h"
 #include "screens/core/UIAni.h"
 #include "screens/result/ResultRecord.h"
+#include "screens/rewards/IRewardHost.h"
 #include "services/IAdRewarded.h"
 
 namespace cadence {
@@ -19,7 +20,7 @@ class UIItemTask;
 // The end of every round: counts the score up, lights the stars, pays the accuracy coins,
 // stores stars and best score, moves the round task on and offers five songs, the first as
 // the next one (free when unlocked, else for a reward ticket or a rewarded video).
-class UIGameResult : public UI, public IAdRewarded {
+class UIGameResult : public UI, public IAdRewarded, public IRewardHost {
 public:
     static inline UIGameResult* Instace = nullptr;
     static constexpr double kInterstitialDelay = 0.7;
@@ -48,7 +49,8 @@ public:
     bool isAddCoin() const { return record_.isAddCoin; }
 
     // Previews the next song and marks it as the one playing.
-    void PlayMusic();
+    void PlayMusic() override;
+    void HideHost() override;
     void OnAdRewarded(bool rewarded, AdType type) override;
     void AdClick();
 
@@ -72,7 +74,7 @@ private:
     void ShowTexts();
     void ShowNextButtons();
     void ReportEnter();
-    void CreditCoins(int hitCoins);
+    void CreditCoins();
     void OnHome();
     void OnNext();
     void OnRewardTicket();
@@ -89,6 +91,8 @@ private:
     GameObject* 新手引导 = nullptr;
     GameObject* 金币条 = nullptr;
     std::vector<GameObject*> cells_;
+    // The reward screens reach this screen while it lives.
+    std::optional<IRewardHost::Registration> hostRegistration_;
 };
 
 }  // namespace cadence

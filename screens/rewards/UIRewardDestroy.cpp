@@ -18,8 +18,8 @@
 #include "screens/core/MessageName.h"
 #include "screens/core/ParamList.h"
 #include "screens/result/RoundTask.h"
-#include "screens/result/UIGameResult.h"
 #include "screens/rewards/BoxRewardDraw.h"
+#include "screens/rewards/IRewardHost.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/RunOnce.h"
 #include "screens/widgets/WidgetAccess.h"
@@ -122,6 +122,8 @@ void UIRewardDestroy::DrawReward() {
         secondDraw = std::uniform_int_distribution<int>(0, 99)(random);
     }
     if (candidate && BoxRewardDraw::WinsSong(type, secondDraw)) currentGetSongdata = candidate;
+    // The song's card shows only with a song.
+    WidgetAccess::SetActive(歌曲图标, currentGetSongdata != nullptr);
     if (currentGetSongdata) {
         if (const SpriteManager* sprites = SpriteManager::Instance())
             WidgetAccess::SetSprite(歌曲图标, sprites->GetIconSong(currentGetSongdata->Cover));
@@ -171,7 +173,7 @@ void UIRewardDestroy::Claim() {
 }
 
 void UIRewardDestroy::ResumeResultMusic() {
-    if (UIGameResult::Instace) UIGameResult::Instace->PlayMusic();
+    IRewardHost::Current().PlayMusic();
 }
 
 void UIRewardDestroy::Back(bool isHideOver) {

@@ -11,7 +11,7 @@
 #include "platform/Object.h"
 #include "screens/core/MessageName.h"
 #include "screens/core/UIMgr.h"
-#include "screens/result/UIGameResult.h"
+#include "screens/rewards/IRewardHost.h"
 #include "screens/widgets/DisplayText.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/RunOnce.h"
@@ -66,7 +66,7 @@ void UIRewardNewSong::ShowAction() {
 
 void UIRewardNewSong::Close() {
     ani->Hide();
-    if (UIGameResult::Instace) UIGameResult::Instace->PlayMusic();
+    IRewardHost::Current().PlayMusic();
 }
 
 void UIRewardNewSong::Confirm() {
@@ -79,7 +79,7 @@ void UIRewardNewSong::Confirm() {
     UIMgr* ui = UIMgr::Instance();
     if (ui && ui->Exist<UIRewardNewSong>()) ui->Hide<UIRewardNewSong>();
     RunOnce(OKAction);
-    if (ui && ui->Exist<UIGameResult>()) ui->Hide<UIGameResult>();
+    IRewardHost::Current().HideHost();
     IScene::LoadScene("SceneGame");
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/ILoadingScreen.h"
 #include "screens/core/UIMgr.h"
+#include "screens/overlays/UILoading.h"
+#include "screens/overlays/UITipsDestroy.h"
 #include "screens/round/UIGameCountDown.h"
 #include "screens/round/UIGameMain.h"
 #include "screens/round/UIGamePause.h"
@@ -14,7 +16,6 @@ namespace {
 
 // Built by the menus' side of the screens; shown here by name.
 constexpr const char* kSongList = "UIMain";
-constexpr const char* kLoading = "UILoading";
 constexpr const char* kResult = "UIGameResult";
 
 UIMgr& Screens() {
@@ -32,7 +33,7 @@ void GameScreens::HideMain() {
 }
 
 void GameScreens::ShowLoading() {
-    if (!Screens().GetUI(kLoading)) Screens().Show(kLoading, ECanvas::ECanvasMain, -1);
+    if (!Screens().Exist<UILoading>()) Screens().Show<UILoading>(ECanvas::ECanvasMain, -1);
 }
 
 void GameScreens::SetLoadingProgress(float progress, std::function<void()> done) {
@@ -40,8 +41,16 @@ void GameScreens::SetLoadingProgress(float progress, std::function<void()> done)
     ILoadingScreen::Current().SetLoadingProgress(progress, std::move(done));
 }
 
+void GameScreens::ShowLoadingBackButton() {
+    if (Screens().Exist<UILoading>()) Screens().GetUI<UILoading>()->ShowBackBtn();
+}
+
 void GameScreens::HideLoading() {
-    if (Screens().GetUI(kLoading)) Screens().Hide(kLoading);
+    if (Screens().Exist<UILoading>()) Screens().Hide<UILoading>();
+}
+
+void GameScreens::ShowTip(std::string_view key) {
+    UITipsDestroy::ShowTip(std::string(key), true);
 }
 
 void GameScreens::ShowBanner() {

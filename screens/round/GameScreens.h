@@ -12,7 +12,9 @@ public:
     void HideMain() override;
     void ShowLoading() override;
     void SetLoadingProgress(float progress, std::function<void()> done) override;
+    void ShowLoadingBackButton() override;
     void HideLoading() override;
+    void ShowTip(std::string_view key) override;
     void ShowBanner() override;
     void ShowGameReady() override;
 

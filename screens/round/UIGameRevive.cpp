@@ -9,14 +9,13 @@
 #include "platform/GameObject.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
+#include "screens/overlays/UIMask.h"
 #include "screens/round/RoundEvents.h"
 #include "screens/round/Widgets.h"
 #include "services/IAdsManager.h"
 
 namespace cadence {
 namespace {
-
-constexpr const char* kMask = "UIMask";  // the input blocker while a video is asked for
 
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -102,20 +101,15 @@ void UIGameRevive::ReviveWithTicket() {
     OnAdRewarded(true, AdType::revive);
 }
 
-void UIGameRevive::HideMask() {
-    UIMgr& screens = *UIMgr::Instance();
-    if (screens.GetUI(kMask)) screens.Hide(kMask);
-}
-
 void UIGameRevive::AdClick() {
     StopCountdown();
-    UIMgr::Instance()->Show(kMask, ECanvas::ECanvasMain, -1);
+    UIMask::Block();
     const std::string songName = RoundEvents::SongName(DataManager::mCurrentSong);
     RoundEvents::Track(EventName::click_revive, {{"song_name", songName}});
     if (!DataManager::mCurrentSong) {
         GameDebug::LogError("mCurrentSong Is Null");
         // No video comes: the blocker would cover the decline button for good.
-        HideMask();
+        UIMask::Unblock();
         return;
     }
     RoundEvents::Track(EventName::ad_reward_click, {{"type", static_cast<int>(AdType::revive)}});
@@ -123,9 +117,8 @@ void UIGameRevive::AdClick() {
 }
 
 void UIGameRevive::OnAdRewarded(bool rewarded, AdType /*type*/) {
-    // The blocker shown for the video has done its work either way; left up, it would
-    // swallow every tap for the rest of the round.
-    HideMask();
+    // The blocker shown for the video has done its work either way.
+    UIMask::Unblock();
     if (!rewarded) {
         StartCountdown();
         return;

@@ -43,7 +43,6 @@ private:
     Routine Countdown();
     void Decline();
     void ReviveWithTicket();
-    void HideMask();
 
     static inline UIGameRevive* instance_ = nullptr;
 };

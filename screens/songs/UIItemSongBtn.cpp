@@ -20,6 +20,7 @@
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
 #include "screens/localization/LocalizationText.h"
+#include "screens/overlays/UIMask.h"
 #include "screens/overlays/UITipsDestroy.h"
 #include "screens/songs/SongPreview.h"
 #include "screens/songs/UnlockVideo.h"
@@ -369,7 +370,7 @@ void UIItemSongBtn::OnStopPreview() {
 }
 
 void UIItemSongBtn::OnAdRewarded(bool rewarded, AdType type) {
-    UnlockVideo::HideBlocker();
+    UIMask::Unblock();
     if (!rewarded || !mData) return;
     DataManager::mCurrentSong = mData;
     mData->ingame_type = type == AdType::coin ? "coin" : "ad";

@@ -20,6 +20,7 @@
 #include "screens/core/MessageName.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
+#include "screens/overlays/UIMask.h"
 #include "screens/overlays/UITop.h"
 #include "screens/songs/SongPreview.h"
 #include "screens/songs/UIItemSongBtn.h"
@@ -303,7 +304,7 @@ void UIMain::AdClick() {
 }
 
 void UIMain::OnAdRewarded(bool rewarded, AdType /*type*/) {
-    UnlockVideo::HideBlocker();
+    UIMask::Unblock();
     SongData* song = DataManager::mCurrentSong;
     if (!rewarded || !song) return;
     song->SetIsUnLock(true);

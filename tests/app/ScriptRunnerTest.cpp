@@ -103,6 +103,17 @@ TEST_F(ScriptRunnerTest, ExpectationsCompareTextsPreferencesAndScreens) {
     EXPECT_EQ(Run("expect-no-screen UIMask"), "UIMask is open");
 }
 
+// The game reads each key as one type; a value stored as another reads as the default.
+TEST_F(ScriptRunnerTest, SetPrefStoresTheTypeItsTextShows) {
+    EXPECT_EQ(Run("set-pref RewardCountCoin 1.0"), "");
+    EXPECT_FLOAT_EQ(DataManager::RewardCount(), 1.0f);
+    EXPECT_EQ(Run("set-pref OpenSettlementCount 4"), "");
+    EXPECT_EQ(DataManager::OpenSettlementCount(), 4);
+    EXPECT_EQ(Run("set-pref Language French"), "");
+    EXPECT_EQ(DataManager::Language(), "French");
+    EXPECT_EQ(Run("expect-pref RewardCountCoin 1"), "");
+}
+
 TEST_F(ScriptRunnerTest, WaitAdvancesThatMuchFrameTime) {
     const double before = Time::unscaledTime();
     EXPECT_EQ(Run("wait 1"), "");

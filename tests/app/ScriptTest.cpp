@@ -28,11 +28,12 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
         "expect-no-screen UIGamePause\n"
         "expect-text 歌名  Neon \t Avenue  \n"
         "expect-pref 3_BestScore 120\n"
+        "set-pref RewardCountCoin 1.0\n"
         "bot die-at=7\n"
         "bot off\n"
         "screenshot /tmp/shot.png\r\n");
     EXPECT_EQ(script.player, Script::Player::Returning);
-    ASSERT_EQ(script.steps.size(), 12u);
+    ASSERT_EQ(script.steps.size(), 13u);
     const auto& s = script.steps;
     EXPECT_EQ(s[0].kind, Kind::Song);
     EXPECT_EQ(s[0].songId, 3);
@@ -51,17 +52,21 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
     EXPECT_EQ(s[7].value, "Neon Avenue");
     EXPECT_EQ(s[8].name, "3_BestScore");
     EXPECT_EQ(s[8].value, "120");
-    ASSERT_TRUE(s[9].bot);
-    EXPECT_EQ(s[9].bot->mode, AutoPlayBot::Mode::DieAt);
-    EXPECT_EQ(s[9].bot->dieAt, 7);
-    EXPECT_FALSE(s[10].bot);
-    EXPECT_EQ(s[11].name, "/tmp/shot.png");
-    EXPECT_EQ(s[11].line, 15);
+    EXPECT_EQ(s[9].kind, Kind::SetPref);
+    EXPECT_EQ(s[9].name, "RewardCountCoin");
+    EXPECT_EQ(s[9].value, "1.0");
+    ASSERT_TRUE(s[10].bot);
+    EXPECT_EQ(s[10].bot->mode, AutoPlayBot::Mode::DieAt);
+    EXPECT_EQ(s[10].bot->dieAt, 7);
+    EXPECT_FALSE(s[11].bot);
+    EXPECT_EQ(s[12].name, "/tmp/shot.png");
+    EXPECT_EQ(s[12].line, 16);
 }
 
 TEST(Script, StartsAsANewPlayerAndKeepsAHashInsideAWord) {
     const Script script = Parsed(
-        "expect-text 排名 No.#1 # comment\nexpect-text 分数\nwait-widget 暂停音乐 2\ncoins 250\n");
+        "expect-text 排名 No.#1 # comment\nexpect-text 分数\nwait-widget 暂停音乐 "
+        "2\nexpect-no-widget 下载进度显示\n");
     EXPECT_EQ(script.player, Script::Player::New);
     ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(script.steps[0].value, "No.#1");
@@ -69,7 +74,8 @@ TEST(Script, StartsAsANewPlayerAndKeepsAHashInsideAWord) {
     EXPECT_EQ(script.steps[2].kind, Kind::WaitWidget);
     EXPECT_EQ(script.steps[2].name, "暂停音乐");
     EXPECT_FLOAT_EQ(script.steps[2].seconds, 2.0f);
-    EXPECT_EQ(script.steps[3].value, "250");
+    EXPECT_EQ(script.steps[3].kind, Kind::ExpectNoWidget);
+    EXPECT_EQ(script.steps[3].name, "下载进度显示");
 }
 
 TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
@@ -89,9 +95,9 @@ TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
         {"wait-screen UIMain 3 4\n", 1, "usage: wait-screen <UIName> [<seconds>]"},
         {"expect-screen\n", 1, "usage: expect-screen <UIName>"},
         {"expect-pref CoinCount\n", 1, "usage: expect-pref <key> <value>"},
+        {"set-pref CoinCount 1 2\n", 1, "usage: set-pref <key> <value>"},
         {"expect-text\n", 1, "usage: expect-text <widget> <text>"},
         {"bot sloppy\n", 1, "unknown bot sloppy"},
-        {"coins -5\n", 1, "coins wants a number of coins"},
         {"wait-widget 暂停音乐 soon\n", 1, "not a number of seconds: soon"},
         {"screenshot a.png b.png\n", 1, "usage: screenshot <file>"},
         {"# comment\nsong 1\nplayer new\n", 3, "player must be the first command"},

@@ -97,12 +97,13 @@ TEST_F(ResultProfileTest, BestScoreOnlyRises) {
 
 TEST_F(ResultProfileTest, CoinsArePaidOncePerResult) {
     ResultRecord record;
-    record.Begin();
-    int roundCoins = 12;
-    EXPECT_TRUE(record.CreditCoins(roundCoins, 30));
-    EXPECT_FALSE(record.CreditCoins(roundCoins, 30));  // leaving the screen later
-    EXPECT_EQ(roundCoins, 42);
+    record.Begin(12, 30);
+    EXPECT_TRUE(record.CreditCoins());
+    EXPECT_FALSE(record.CreditCoins());  // leaving the screen later
     EXPECT_EQ(DataManager::CoinCount(), 42.0f);
+    record.Begin(5, 0);  // the next result owes its own
+    EXPECT_TRUE(record.CreditCoins());
+    EXPECT_EQ(DataManager::CoinCount(), 47.0f);
     ASSERT_FALSE(events_.events().empty());
     EXPECT_EQ(events_.events().back().name, "gain_coin");
     EXPECT_EQ(events_.events().back().properties["way"], "overReward");

@@ -25,11 +25,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/ResultScreenComponents.h"
 #include "screens/ScreenComponents.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
 #include "screens/localization/LocalizationComponents.h"
 #include "screens/overlays/UIMask.h"
+#include "screens/result/UIGameResult.h"
 #include "screens/round/GameScreens.h"
 #include "screens/round/RoundScreenComponents.h"
 #include "screens/round/UIGameCountDown.h"
@@ -73,6 +75,7 @@ protected:
         RegisterScreenComponents();
         RegisterLocalizationComponents();
         RegisterRoundScreenComponents();
+        RegisterResultScreenComponents();
         Analytics::SetSink(&events_);
         LanguagesManager::Instance().InitLanguage();
         world_.engine().AddStageHook(FrameStage::Input, [this](float) { FeedPointer(); });
@@ -294,10 +297,11 @@ TEST_F(RoundScreensTest, PauseHoldsTheRoundUntilTheOverlayIsTapped) {
     // through the result screen without ending the round.
     game().OnApplicationPause(true);
     ASSERT_TRUE(Shown<UIGamePause>());
-    test::LogCapture log;
+    const int overs = Count("enter_overpage");
     Press(Widget<UIGamePause>("返回按钮"));
     EXPECT_FALSE(Shown<UIGamePause>());
-    EXPECT_TRUE(log.Contains("UIGameResult"));  // shown by name (built elsewhere)
+    EXPECT_TRUE(Shown<UIGameResult>());
+    EXPECT_EQ(Count("enter_overpage"), overs + 1);
     EXPECT_EQ(game().mEGameState, EGameState::eGamePaused);
 }
 

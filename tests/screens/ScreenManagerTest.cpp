@@ -55,8 +55,8 @@ protected:
     void Hide() override { ++counts.hide; }
 };
 
-class UIGameResult : public CountingScreen<UIGameResult> {};
-class UITipsDestroy : public CountingScreen<UITipsDestroy> {};
+class UIReused : public CountingScreen<UIReused> {};
+class UINoteDestroy : public CountingScreen<UINoteDestroy> {};
 class UIAnimated : public CountingScreen<UIAnimated> {};
 class UINotShipped : public UI {};
 
@@ -68,8 +68,8 @@ std::string ScreenTemplate(const std::string& type, const std::string& extra = "
 }
 
 const test::TestEngine::ResourceFiles kScreens = {
-    {"UI/UIGameResult.json", ScreenTemplate("UIGameResult")},
-    {"UI/UITipsDestroy.json", ScreenTemplate("UITipsDestroy")},
+    {"UI/UIReused.json", ScreenTemplate("UIReused")},
+    {"UI/UINoteDestroy.json", ScreenTemplate("UINoteDestroy")},
     {"UI/UIAnimated.json",
      ScreenTemplate("UIAnimated", R"(, {"type": "Animator", "controller": "Screen"})")},
     {"Animations/Screen.json", R"({"default": "Idle", "states": {
@@ -84,13 +84,13 @@ class ScreenManagerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterScreenComponents();
-        ComponentRegistry::Register<UIGameResult>("UIGameResult");
-        ComponentRegistry::Register<UITipsDestroy>("UITipsDestroy");
+        ComponentRegistry::Register<UIReused>("UIReused");
+        ComponentRegistry::Register<UINoteDestroy>("UINoteDestroy");
         ComponentRegistry::Register<UIAnimated>("UIAnimated");
     }
     ScreenManagerTest() {
-        UIGameResult::counts = {};
-        UITipsDestroy::counts = {};
+        UIReused::counts = {};
+        UINoteDestroy::counts = {};
         UIAnimated::counts = {};
     }
     ~ScreenManagerTest() override { GameDebug::SetDebugLevel(GameDebug::EDebugLevel::eLogError); }
@@ -112,10 +112,10 @@ TEST_F(ScreenManagerTest, ManagerBuildsThreeCanvasesInLayerOrderOverTheWorldCame
 }
 
 TEST_F(ScreenManagerTest, ShowPlacesANamedStretchedInstanceOnItsCanvas) {
-    UIGameResult* screen = mgr.Show<UIGameResult>(ECanvas::ECanvasMiddle);
+    UIReused* screen = mgr.Show<UIReused>(ECanvas::ECanvasMiddle);
     ASSERT_NE(screen, nullptr);
     GameObject& object = screen->gameObject();
-    EXPECT_EQ(object.name(), "UIGameResult");
+    EXPECT_EQ(object.name(), "UIReused");
     EXPECT_EQ(object.parent(), &mgr.GetCanvas(ECanvas::ECanvasMiddle)->gameObject());
     const auto* rect = object.GetComponent<RectTransform>();
     ASSERT_NE(rect, nullptr);
@@ -125,22 +125,22 @@ TEST_F(ScreenManagerTest, ShowPlacesANamedStretchedInstanceOnItsCanvas) {
     EXPECT_EQ(rect->offsetMax(), glm::vec2(0.0f));
     EXPECT_TRUE(screen->isShow);
     EXPECT_NE(screen->title, nullptr);
-    EXPECT_TRUE(mgr.Exist<UIGameResult>());
-    EXPECT_TRUE(mgr.GetUI("UIGameResult"));
-    EXPECT_EQ(mgr.GetUI<UIGameResult>(), screen);
+    EXPECT_TRUE(mgr.Exist<UIReused>());
+    EXPECT_TRUE(mgr.GetUI("UIReused"));
+    EXPECT_EQ(mgr.GetUI<UIReused>(), screen);
 }
 
 TEST_F(ScreenManagerTest, ShowingTwiceKeepsOneInstanceAndRerunsItsHooks) {
     GameDebug::SetDebugLevel(GameDebug::EDebugLevel::eLogWarning);
-    UIGameResult* first = mgr.Show<UIGameResult>(ECanvas::ECanvasMiddle);
+    UIReused* first = mgr.Show<UIReused>(ECanvas::ECanvasMiddle);
     test::LogCapture log;
-    UIGameResult* second = mgr.Show<UIGameResult>(ECanvas::ECanvasMiddle);
+    UIReused* second = mgr.Show<UIReused>(ECanvas::ECanvasMiddle);
     EXPECT_EQ(first, second);
     EXPECT_EQ(mgr.uiDic.size(), 1u);
     EXPECT_EQ(mgr.GetCanvas(ECanvas::ECanvasMiddle)->gameObject().childCount(), 1u);
-    const HookCounts& c = UIGameResult::counts;
+    const HookCounts& c = UIReused::counts;
     EXPECT_EQ(std::make_tuple(c.init, c.show, c.hide), std::make_tuple(1, 2, 1));
-    EXPECT_TRUE(log.Contains("Warning:UI is Exit :UIGameResult"));
+    EXPECT_TRUE(log.Contains("Warning:UI is Exit :UIReused"));
 }
 
 // Each row: show, hide, let the frame end, show again.
@@ -150,8 +150,8 @@ TEST_F(ScreenManagerTest, DestroyScreensAreBuiltAfreshAndOthersReused) {
         bool fresh;
         const HookCounts& counts;
     };
-    for (const Case& c : {Case{"UITipsDestroy", true, UITipsDestroy::counts},
-                          Case{"UIGameResult", false, UIGameResult::counts}}) {
+    for (const Case& c : {Case{"UINoteDestroy", true, UINoteDestroy::counts},
+                          Case{"UIReused", false, UIReused::counts}}) {
         SCOPED_TRACE(c.name);
         mgr.Show(c.name, ECanvas::ECanvasTop);
         GameObject* address = mgr.uiDic.at(c.name).Get();
@@ -189,7 +189,7 @@ TEST_F(ScreenManagerTest, HideAnimationEventTakesTheScreenOffAfterItsHideAction)
 
 TEST_F(ScreenManagerTest, ShowAnimationWithoutAnAnimatorDoesNothingAndLogsNothing) {
     GameDebug::SetDebugLevel(GameDebug::EDebugLevel::eLog);
-    UIGameResult* screen = mgr.Show<UIGameResult>();
+    UIReused* screen = mgr.Show<UIReused>();
     const std::size_t routines = RoutineRunner::Current().count();
     test::LogCapture log;
     screen->ani->Show();
@@ -197,7 +197,7 @@ TEST_F(ScreenManagerTest, ShowAnimationWithoutAnAnimatorDoesNothingAndLogsNothin
     engine.Frames(5);
     EXPECT_TRUE(log.all().empty());
     EXPECT_EQ(RoutineRunner::Current().count(), routines);
-    EXPECT_TRUE(mgr.Exist<UIGameResult>());
+    EXPECT_TRUE(mgr.Exist<UIReused>());
 }
 
 TEST_F(ScreenManagerTest, MissingScreensAreReportedAndNothingIsRegistered) {
@@ -206,17 +206,17 @@ TEST_F(ScreenManagerTest, MissingScreensAreReportedAndNothingIsRegistered) {
     EXPECT_EQ(mgr.Show<UINotShipped>(), nullptr);
     EXPECT_TRUE(mgr.uiDic.empty());
     EXPECT_TRUE(mgr.resDic.empty());
-    mgr.Hide<UIGameResult>();
-    EXPECT_EQ(mgr.GetUI<UIGameResult>(), nullptr);
+    mgr.Hide<UIReused>();
+    EXPECT_EQ(mgr.GetUI<UIReused>(), nullptr);
     EXPECT_EQ(log.errors(), std::vector<std::string>{"Error:UI name is no exit :UINotShipped"});
-    EXPECT_TRUE(log.Contains("Warning: hide UI name error: UIGameResult"));
-    EXPECT_TRUE(log.Contains("Warning:UI not is Exit :UIGameResult"));
+    EXPECT_TRUE(log.Contains("Warning: hide UI name error: UIReused"));
+    EXPECT_TRUE(log.Contains("Warning:UI not is Exit :UIReused"));
 }
 
 TEST_F(ScreenManagerTest, SiblingIndexOrdersScreensWithinTheirLayer) {
-    mgr.Show<UIGameResult>();
+    mgr.Show<UIReused>();
     mgr.Show<UIAnimated>();
-    UITipsDestroy* tips = mgr.Show<UITipsDestroy>(ECanvas::ECanvasMain, 0);
+    UINoteDestroy* tips = mgr.Show<UINoteDestroy>(ECanvas::ECanvasMain, 0);
     EXPECT_EQ(tips->gameObject().siblingIndex(), 0u);
     EXPECT_EQ(mgr.GetUI<UIAnimated>()->gameObject().siblingIndex(), 2u);
     mgr.Show<UIAnimated>(ECanvas::ECanvasMain, 0);
@@ -224,7 +224,7 @@ TEST_F(ScreenManagerTest, SiblingIndexOrdersScreensWithinTheirLayer) {
 }
 
 TEST_F(ScreenManagerTest, SetParentPutsAScreenAtTheOriginOfItsSlot) {
-    UIGameResult* host = mgr.Show<UIGameResult>();
+    UIReused* host = mgr.Show<UIReused>();
     UIAnimated* bar = mgr.Show<UIAnimated>();
     bar->transform().SetLocalScale(glm::vec3(2.0f));
     bar->transform().SetLocalPosition(glm::vec3(5.0f));

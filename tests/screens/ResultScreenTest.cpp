@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/LanguagesManager.h"
 #include "data/SongDataManager.h"
 #include "data/TaskDataManager.h"
 #include "data/TipsDataManager.h"
@@ -15,14 +16,17 @@
 #include "platform/GameObject.h"
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UILoading.h"
+#include "screens/overlays/UIMask.h"
 #include "screens/overlays/UITipsDestroy.h"
 #include "screens/result/HitCoinRule.h"
 #include "screens/result/UIGameResult.h"
 #include "screens/result/UIItemTask.h"
 #include "screens/rewards/UIRewardDestroy.h"
 #include "screens/rewards/UIRewardNewSong.h"
+#include "screens/round/GameScreens.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "tests/result_screens/PackedContent.h"
+#include "services/IAdsManager.h"
+#include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -98,13 +102,15 @@ TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
     ui_->Hide<UIGameResult>();  // leaving pays nothing more
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins));
 
-    // A worse round keeps the best; leaving before the award still pays, once.
-    FinishRound(10, 0, 3, 0, 20);
+    // A worse round keeps the best; leaving before the award still pays that round's coins,
+    // once, though the next round's build has reset the counters by the time the screen hides.
+    FinishRound(10, 0, 3, 18, 20);
     result = ShowResult();
     engine_.Frames(2);
+    FinishRound(0, 0, 0, 0, 20);
     ui_->Hide<UIGameResult>();
     EXPECT_EQ(song_->BestScore(), 1234);
-    EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3));
+    EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3 + hitCoins));
 }
 
 TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
@@ -181,6 +187,101 @@ TEST_F(ResultScreenTest, TheLoadingBarMovesAndThenCallsBack) {
     EXPECT_NE(WidgetAccess::Text(loading->进度显示).find("50%"), std::string::npos);
     Seconds(1);
     EXPECT_EQ(calls, 1);
+}
+
+// The blocker put up while the next song's video is asked for goes with the answer, and when
+// no video can come: left up, it would take every press of the next round from the ball.
+TEST_F(ResultScreenTest, TheVideoBlockerGoesWithTheAnswer) {
+    struct RefusingAds : IAdsManager {
+        bool blockedMeanwhile = false;
+        void ShowRewardAds(AdType type, IAdRewarded& source) override {
+            blockedMeanwhile = UIMgr::Instance()->Exist<UIMask>();
+            source.OnAdRewarded(false, type);
+        }
+    } ads;
+    const IAdsManager::Registration adsRegistration(ads);
+    FinishRound(100, 1, 0, 0, 20);
+    UIGameResult* result = ShowResult();
+    ASSERT_NE(result, nullptr);
+    result->AdClick();
+    EXPECT_TRUE(ads.blockedMeanwhile);
+    EXPECT_FALSE(ui_->Exist<UIMask>());
+    EXPECT_TRUE(ui_->Exist<UIGameResult>());  // a refused video changes nothing else
+
+    ads.blockedMeanwhile = false;
+    DataManager::mCurrentSong = nullptr;
+    test::LogCapture log;
+    result->AdClick();
+    EXPECT_TRUE(log.Contains("mCurrentSong Is Null"));
+    EXPECT_FALSE(ads.blockedMeanwhile);
+    EXPECT_FALSE(ui_->Exist<UIMask>());
+}
+
+// The box opens by itself; the song's card shows only when a song was won.
+TEST_F(ResultScreenTest, TheBoxShowsASongCardOnlyWithASong) {
+    const struct {
+        int taskIndex;  // of box type 1 (coins only) and 3 (coins and a song)
+        bool song;
+    } cases[] = {{0, false}, {5, true}};
+    for (const auto& c : cases) {
+        TaskDataManager::SetTaskIndex(c.taskIndex);
+        UIRewardDestroy* box = ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop);
+        ASSERT_NE(box, nullptr);
+        Seconds(0.5f + static_cast<float>(UIRewardDestroy::kAutoOpenSeconds));
+        ASSERT_EQ(box->Step, UIRewardDestroy::kOpeningBox) << c.taskIndex;
+        EXPECT_EQ(box->currentGetSongdata != nullptr, c.song) << c.taskIndex;
+        EXPECT_EQ(box->歌曲图标->activeSelf(), c.song) << c.taskIndex;
+        EXPECT_TRUE(box->金币个数->activeSelf()) << c.taskIndex;
+        ui_->Hide<UIRewardDestroy>();
+        engine_.Frames(1);
+    }
+}
+
+// What a level build asks of the screens while the song loads: the loading screen's way back,
+// a tip over it and the banner below it.
+TEST_F(ResultScreenTest, LevelLoadingReachesTheLoadingScreenTheTipsAndTheBanner) {
+    struct Ads : IAdsManager {
+        int banners = 0;
+        void ShowBanner() override { ++banners; }
+    } ads;
+    const IAdsManager::Registration adsRegistration(ads);
+    LanguagesManager::Instance().InitLanguage();
+    GameScreens screens;
+
+    screens.ShowLoadingBackButton();  // with no loading screen there is nothing to show
+    EXPECT_FALSE(ui_->Exist<UILoading>());
+    screens.ShowLoading();
+    ASSERT_TRUE(ui_->Exist<UILoading>());
+    const UILoading* loading = ui_->GetUI<UILoading>();
+    ASSERT_NE(loading->返回按钮, nullptr);
+    EXPECT_FALSE(loading->返回按钮->activeSelf());
+    screens.ShowLoadingBackButton();
+    EXPECT_TRUE(loading->返回按钮->activeSelf());
+
+    screens.ShowTip("network_error");
+    ASSERT_TRUE(ui_->Exist<UITipsDestroy>());
+    const std::string tip = WidgetAccess::Text(UITipsDestroy::Instance->显示内容2);
+    EXPECT_EQ(tip, LanguagesManager::Instance().Name("network_error"));
+    EXPECT_NE(tip, "network_error");
+
+    screens.ShowBanner();
+    EXPECT_EQ(ads.banners, 1);
+    screens.HideLoading();
+    EXPECT_FALSE(ui_->Exist<UILoading>());
+    EXPECT_TRUE(ui_->Exist<UITipsDestroy>());  // the tip closes on its own time
+}
+
+TEST_F(ResultScreenTest, TheTipIsShownInTheLanguageLoadedAfterTheScreenOpened) {
+    // Start-up opens the loading screen before it reads the language.
+    LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), "NoSuchLanguage");
+    auto* loading = ui_->Show<UILoading>(ECanvas::ECanvasMain);
+    ASSERT_NE(loading, nullptr);
+    LanguagesManager::Instance().InitLanguage();
+    ILoadingScreen::Current().SetLoadingProgress(0.2f, {});
+    Seconds(0.3f);
+    const std::string tip = WidgetAccess::Text(loading->提示);
+    EXPECT_FALSE(tip.empty());
+    EXPECT_EQ(tip.find("tips"), std::string::npos) << tip;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "screens/core/UIMgr.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UIMain.h"
-#include "tests/result_screens/PackedContent.h"
+#include "tests/screens/PackedContent.h"
 #include "tests/support/TestServers.h"
 #include "tests/support/TestSupport.h"
 

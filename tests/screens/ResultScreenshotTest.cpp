@@ -22,7 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/core/UIMgr.h"
 #include "screens/result/UIGameResult.h"
-#include "tests/result_screens/PackedContent.h"
+#include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {

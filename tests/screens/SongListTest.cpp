@@ -17,7 +17,7 @@
 #include "screens/songs/UIMain.h"
 #include "screens/views/Switcher.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "tests/song_list/SongListFixture.h"
+#include "tests/screens/SongListFixture.h"
 
 namespace cadence {
 namespace {

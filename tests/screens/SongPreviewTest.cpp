@@ -16,7 +16,7 @@
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UIMain.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "tests/song_list/SongListFixture.h"
+#include "tests/screens/SongListFixture.h"
 
 namespace cadence {
 namespace {
