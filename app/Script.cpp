@@ -79,6 +79,8 @@ const std::map<std::string_view, Shape, std::less<>>& Commands() {
         {"expect-no-screen", {Kind::ExpectNoScreen, 1, 1, "expect-no-screen <UIName>"}},
         {"expect-text", {Kind::ExpectText, 1, SIZE_MAX, "expect-text <widget> <text>"}},
         {"expect-pref", {Kind::ExpectPref, 2, 2, "expect-pref <key> <value>"}},
+        {"wait-widget", {Kind::WaitWidget, 1, 2, "wait-widget <widget> [<seconds>]"}},
+        {"expect-no-widget", {Kind::ExpectNoWidget, 1, 1, "expect-no-widget <widget>"}},
         {"set-pref", {Kind::SetPref, 2, 2, "set-pref <key> <value>"}},
         {"bot", {Kind::Bot, 1, 1, "bot perfect|die-at=N|guide-die=N|random[:SEED]|off"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot <file>"}},
@@ -98,10 +100,11 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
             return {};
         }
         case Kind::Wait:
-        case Kind::WaitScreen: {
+        case Kind::WaitScreen:
+        case Kind::WaitWidget: {
             const std::string_view seconds =
                 step.kind == Kind::Wait ? first : (words.size() > 1 ? words[1] : "");
-            if (step.kind == Kind::WaitScreen) step.name = first;
+            if (step.kind != Kind::Wait) step.name = first;
             step.seconds = Script::kDefaultScreenWait;
             if (seconds.empty()) return {};
             const auto value = Seconds(seconds);

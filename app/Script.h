@@ -22,6 +22,8 @@ namespace cadence {
 //   expect-screen <UI>          that screen is open / expect-no-screen <UI>: it is not
 //   expect-text <widget> <text> the widget's text, compared as OneLine (may be empty)
 //   expect-pref <key> <value>   the stored profile value
+//   wait-widget <widget> [seconds]  advance until such a widget is active (default 30 s)
+//   expect-no-widget <widget>   no widget of that name is active
 //   set-pref <key> <value>      stores a profile value (integer, float with a '.', or text)
 //   bot perfect|die-at=N|guide-die=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
@@ -38,6 +40,8 @@ struct Script {
             ExpectNoScreen,
             ExpectText,
             ExpectPref,
+            WaitWidget,
+            ExpectNoWidget,
             SetPref,
             Bot,
             Screenshot

@@ -93,6 +93,14 @@ std::string ScriptRunner::Run(const Script::Step& step) {
             return ExpectText(step.name, step.value);
         case Kind::ExpectPref:
             return ExpectPref(step.name, step.value);
+        case Kind::WaitWidget:
+            if (frames_.RunUntil([&] { return !WidgetFinder::Active(step.name).empty(); },
+                                 step.seconds))
+                return {};
+            return "no " + step.name + " was shown within " + Script::SecondsText(step.seconds);
+        case Kind::ExpectNoWidget:
+            return WidgetFinder::Active(step.name).empty() ? std::string()
+                                                           : step.name + " is shown";
         case Kind::SetPref:
             SetPref(step.name, step.value);
             return {};

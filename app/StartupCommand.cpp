@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "screens/ResultScreenComponents.h"
 #include "screens/ScreenComponents.h"
+#include "screens/SongListComponents.h"
 #include "screens/round/RoundScreenComponents.h"
 
 namespace cadence {
@@ -20,6 +21,7 @@ void RegisterStartupComponents() {
     RegisterScreenComponents();
     RegisterResultScreenComponents();
     RegisterRoundScreenComponents();
+    RegisterSongListComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");
     ComponentRegistry::Register<FPS>("FPS");

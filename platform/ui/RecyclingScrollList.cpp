@@ -61,6 +61,13 @@ void RecyclingScrollList::JumpTo(int index) {
     UpdateCells(false);
 }
 
+void RecyclingScrollList::AdoptCells(GameObject& content) {
+    cells_.clear();
+    for (std::size_t i = 0; i < content.childCount(); ++i)
+        if (GameObject* cell = content.child(i); !cell->isDestroying())
+            cells_.push_back({cell, -1});
+}
+
 void RecyclingScrollList::PrepareContent(RectTransform& content) {
     const int a = axis();
     if (a == 1) {
@@ -120,7 +127,10 @@ void RecyclingScrollList::UpdateCells(bool redrawAll) {
     ScrollRect* s = scroll();
     RectTransform* content = s ? s->contentRect() : nullptr;
     if (!content || cellTemplate.empty()) return;
-    std::erase_if(cells_, [](const Cell& c) { return !c.object; });
+    // A pooled life gives the cells fresh ids: every child of the content is a cell, so the
+    // list takes them up again (to be redrawn) instead of making more beside them.
+    if (std::any_of(cells_.begin(), cells_.end(), [](const Cell& c) { return !c.object; }))
+        AdoptCells(content->gameObject());
     if (templateSize_ <= 0 && cellSize <= 0) {
         // The first cell tells the size of every cell.
         if (GameObject* first = NewCell(*content)) cells_.push_back({first, -1});
@@ -134,10 +144,11 @@ void RecyclingScrollList::UpdateCells(bool redrawAll) {
     const int last = std::min(
         count_ - 1, static_cast<int>(std::floor((scrolled + view - paddingStart) / stride())));
     // Cells showing an index out of view become free; then each visible index finds its
-    // cell, a free one, or a new one.
-    std::vector<Cell*> free;
-    for (Cell& c : cells_)
-        if (c.index < first || c.index > last) free.push_back(&c);
+    // cell, a free one, or a new one. The free list is kept between frames so a scrolling
+    // list allocates nothing once its cells exist.
+    free_.clear();
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].index < first || cells_[i].index > last) free_.push_back(i);
     std::size_t nextFree = 0;
     for (int index = first; index <= last; ++index) {
         auto showing = std::find_if(cells_.begin(), cells_.end(),
@@ -146,20 +157,19 @@ void RecyclingScrollList::UpdateCells(bool redrawAll) {
             Place(*showing, index, redrawAll);
             continue;
         }
-        if (nextFree < free.size()) {
-            Place(*free[nextFree++], index, true);
+        if (nextFree < free_.size()) {
+            Place(cells_[free_[nextFree++]], index, true);
             continue;
         }
         GameObject* made = NewCell(*content);
         if (!made) return;
         cells_.push_back({made, -1});
-        free.clear();  // the vector may have moved; no free cells are left anyway
-        nextFree = 0;
         Place(cells_.back(), index, true);
     }
-    for (std::size_t i = nextFree; i < free.size(); ++i) {
-        free[i]->index = -1;
-        if (GameObject* o = free[i]->object.Get(); o->activeSelf()) o->SetActive(false);
+    for (std::size_t i = nextFree; i < free_.size(); ++i) {
+        Cell& unused = cells_[free_[i]];
+        unused.index = -1;
+        if (GameObject* o = unused.object.Get(); o->activeSelf()) o->SetActive(false);
     }
 }
 

@@ -58,12 +58,14 @@ private:
     float stride() const;
     // Lays the content out and gives every visible index a cell.
     void UpdateCells(bool redrawAll);
+    void AdoptCells(GameObject& content);
     void PrepareContent(RectTransform& content);
     GameObject* NewCell(RectTransform& content);
     void Place(Cell& cell, int index, bool redraw);
 
     CellCallback callback_;
     std::vector<Cell> cells_;
+    std::vector<std::size_t> free_;  // positions in cells_ of the cells out of view
     int count_ = 0;
     float templateSize_ = 0.0f;
 };

@@ -64,11 +64,18 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
 }
 
 TEST(Script, StartsAsANewPlayerAndKeepsAHashInsideAWord) {
-    const Script script = Parsed("expect-text 排名 No.#1 # comment\nexpect-text 分数\n");
+    const Script script = Parsed(
+        "expect-text 排名 No.#1 # comment\nexpect-text 分数\nwait-widget 暂停音乐 "
+        "2\nexpect-no-widget 下载进度显示\n");
     EXPECT_EQ(script.player, Script::Player::New);
-    ASSERT_EQ(script.steps.size(), 2u);
+    ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(script.steps[0].value, "No.#1");
     EXPECT_EQ(script.steps[1].value, "");  // an empty label
+    EXPECT_EQ(script.steps[2].kind, Kind::WaitWidget);
+    EXPECT_EQ(script.steps[2].name, "暂停音乐");
+    EXPECT_FLOAT_EQ(script.steps[2].seconds, 2.0f);
+    EXPECT_EQ(script.steps[3].kind, Kind::ExpectNoWidget);
+    EXPECT_EQ(script.steps[3].name, "下载进度显示");
 }
 
 TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
@@ -91,6 +98,7 @@ TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
         {"set-pref CoinCount 1 2\n", 1, "usage: set-pref <key> <value>"},
         {"expect-text\n", 1, "usage: expect-text <widget> <text>"},
         {"bot sloppy\n", 1, "unknown bot sloppy"},
+        {"wait-widget 暂停音乐 soon\n", 1, "not a number of seconds: soon"},
         {"screenshot a.png b.png\n", 1, "usage: screenshot <file>"},
         {"# comment\nsong 1\nplayer new\n", 3, "player must be the first command"},
         {"player old\n", 1, "usage: player new|returning|kept"},
