@@ -65,10 +65,12 @@ void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const C
         if (renderer && renderer->enabled() && renderer->drawn() &&
             InView(viewProjection_, model, bounds(renderer->mesh), farClip_)) {
             const Material& material = renderer->drawnMaterial();
-            const Instance instance{
-                model, material.GetColor("_Color"), material.GetColor("_EmissionColor"),
-                material.HasProperty("_SpecColor") ? material.GetColor("_SpecColor")
-                                                   : glm::vec4(0.12f, 0.2f, 0.0f, 0.0f)};
+            glm::vec4 surface = material.HasProperty("_SpecColor")
+                                    ? material.GetColor("_SpecColor")
+                                    : glm::vec4(0.12f, 0.2f, 0.0f, 0.0f);
+            surface.z = material.GetColor("_Reflectivity").x;
+            const Instance instance{model, material.GetColor("_Color"),
+                                    material.GetColor("_EmissionColor"), surface};
             Batch& batch = BatchFor(renderer->mesh);
             (instance.color.a < 0.999f ? batch.transparent : batch.opaque).push_back(instance);
             if (renderer->castShadow) {

@@ -21,7 +21,9 @@ public:
         glm::mat4 model;
         glm::vec4 color;     // "_Color": base colour and opacity
         glm::vec4 emission;  // "_EmissionColor": light of its own, and the glow
-        glm::vec4 surface;   // "_SpecColor": specular strength (x) and gloss (y)
+        // "_SpecColor": specular strength (x) and gloss (y); "_Reflectivity" (z): how much
+        // of the mirror image of a reflection probe shows
+        glm::vec4 surface;
     };
     struct Batch {
         std::string mesh;

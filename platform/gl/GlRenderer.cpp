@@ -10,6 +10,7 @@
 #include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/MeshData.h"
+#include "platform/ReflectionProbe.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
@@ -21,6 +22,10 @@ namespace {
 
 constexpr float kGlowStrength = 1.6f;
 constexpr int kBlurPasses = 2;
+
+std::string MirrorHeader() {
+    return std::string(GlProgram::kDesktopHeader) + "#define MIRROR\n";
+}
 
 void AttachFloats(GLuint location, int count, GLsizei stride, std::size_t offset, bool instanced) {
     glEnableVertexAttribArray(location);
@@ -60,6 +65,7 @@ float HorizonHeight(const RenderList& list, const Camera& camera) {
 
 GlRenderer::GlRenderer()
     : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment),
+      mirrorProgram_(shaders::kMeshVertex, shaders::kMeshFragment, MirrorHeader()),
       skyProgram_(shaders::kScreenVertex, shaders::kSkyFragment),
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment),
       blurProgram_(shaders::kScreenVertex, shaders::kBlurFragment),
@@ -75,6 +81,7 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     ReleaseTargets();
+    ReleaseTarget(mirror_);
     auto release = [](GpuMesh& mesh) {
         glDeleteVertexArrays(1, &mesh.vao);
         GLuint buffers[] = {mesh.vertices, mesh.indices, mesh.instances};
@@ -134,15 +141,20 @@ const GlRenderer::GpuMesh& GlRenderer::Mesh(const std::string& name) {
     return mesh;
 }
 
+void GlRenderer::ReleaseTarget(Target& target) {
+    if (!target.framebuffer) return;
+    glDeleteFramebuffers(1, &target.framebuffer);
+    GLuint textures[] = {target.color, target.glow};
+    glDeleteTextures(2, textures);
+    glDeleteRenderbuffers(1, &target.depth);
+    target = {};
+}
+
 void GlRenderer::ReleaseTargets() {
     if (!scene_.framebuffer) return;
-    glDeleteFramebuffers(1, &scene_.framebuffer);
-    GLuint textures[] = {scene_.color, scene_.glow};
-    glDeleteTextures(2, textures);
-    glDeleteRenderbuffers(1, &scene_.depth);
+    ReleaseTarget(scene_);
     glDeleteFramebuffers(2, blurFramebuffers_);
     glDeleteTextures(2, blurTextures_);
-    scene_ = {};
 }
 
 void GlRenderer::EnsureTargets(int width, int height) {
@@ -176,17 +188,72 @@ void GlRenderer::EnsureTargets(int width, int height) {
     }
 }
 
+void GlRenderer::EnsureMirrorTarget(int width, int height) {
+    if (mirror_.framebuffer && mirror_.width == width && mirror_.height == height) return;
+    ReleaseTarget(mirror_);
+    mirror_.width = width;
+    mirror_.height = height;
+    glGenFramebuffers(1, &mirror_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, mirror_.framebuffer);
+    mirror_.color = MakeTexture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mirror_.color, 0);
+    glGenRenderbuffers(1, &mirror_.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, mirror_.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mirror_.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("the reflection framebuffer is incomplete");
+}
+
 void GlRenderer::DrawInstances(const GpuMesh& mesh,
-                               const std::vector<RenderList::Instance>& instances) {
+                               const std::vector<RenderList::Instance>& instances, Send send) {
     if (!mesh.valid || instances.empty()) return;
     glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(instances.size() * sizeof(RenderList::Instance)),
-                 instances.data(), GL_STREAM_DRAW);
+    if (send == Send::Instances) {
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(instances.size() * sizeof(RenderList::Instance)),
+                     instances.data(), GL_STREAM_DRAW);
+    }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     ++drawCalls_;
+}
+
+void GlRenderer::UseMeshProgram(const GlProgram& program, const glm::mat4& viewProjection,
+                                const glm::vec3& eye, const Lighting& lighting) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    SetVec3(program, "uEye", eye);
+    SetVec3(program, "uLightDir", lighting.direction);
+    SetVec3(program, "uLightColor", lighting.color);
+    SetVec3(program, "uAmbient", lighting.ambient);
+    SetVec3(program, "uSkyTop", lighting.skyTop);
+    SetVec3(program, "uHorizon", lighting.horizon);
+    glUniform2f(program.Uniform("uFog"), lighting.fog.x, lighting.fog.y);
+}
+
+void GlRenderer::DrawMirror(const ReflectionProbe& probe, const Camera& camera,
+                            const Lighting& lighting, int width, int height) {
+    const float scale = std::clamp(probe.resolutionScale, 0.05f, 1.0f);
+    const int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+    EnsureMirrorTarget(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, mirror_.framebuffer);
+    glViewport(0, 0, w, h);
+    // Transparent where nothing is mirrored: the surface keeps its own colour there.
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    UseMeshProgram(mirrorProgram_, list_.projection() * probe.View(camera),
+                   probe.transform().position(), lighting);
+    glUniform1f(mirrorProgram_.Uniform("uClipHeight"), probe.clipHeight);
+    for (const RenderList::Batch& batch : list_.batches())
+        DrawInstances(Mesh(batch.mesh), batch.opaque);
 }
 
 void GlRenderer::DrawShadows() {
@@ -260,13 +327,16 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - gatherStart)
             .count();
     const Light* light = world.FindObjectOfType<Light>();
-    const glm::vec3 lightDir =
-        light ? light->Direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f));
-    const glm::vec3 lightColor =
-        light ? glm::vec3(light->color) * light->intensity : glm::vec3(1.0f);
-    const glm::vec3 ambient = light ? glm::vec3(light->ambientColor) : glm::vec3(0.4f);
-    const glm::vec3 skyTop(camera->clearColor);
-    const glm::vec3 horizon(camera->horizonColor);
+    const Lighting lighting{light ? light->Direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f)),
+                            light ? glm::vec3(light->color) * light->intensity : glm::vec3(1.0f),
+                            light ? glm::vec3(light->ambientColor) : glm::vec3(0.4f),
+                            glm::vec3(camera->clearColor),
+                            glm::vec3(camera->horizonColor),
+                            {camera->fogStart, camera->fogEnd}};
+
+    const ReflectionProbe* probe = world.FindObjectOfType<ReflectionProbe>();
+    const bool mirrored = probe && probe->enabled();
+    if (mirrored) DrawMirror(*probe, *camera, lighting, width, height);
 
     EnsureTargets(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
@@ -278,8 +348,8 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     skyProgram_.Use();
-    SetVec3(skyProgram_, "uSkyTop", skyTop);
-    SetVec3(skyProgram_, "uHorizon", horizon);
+    SetVec3(skyProgram_, "uSkyTop", lighting.skyTop);
+    SetVec3(skyProgram_, "uHorizon", lighting.horizon);
     glUniform1f(skyProgram_.Uniform("uHorizonY"), HorizonHeight(list_, *camera));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -287,18 +357,16 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    meshProgram_.Use();
-    glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(list_.projection() * list_.view()));
-    SetVec3(meshProgram_, "uEye", list_.eye());
-    SetVec3(meshProgram_, "uLightDir", lightDir);
-    SetVec3(meshProgram_, "uLightColor", lightColor);
-    SetVec3(meshProgram_, "uAmbient", ambient);
-    SetVec3(meshProgram_, "uSkyTop", skyTop);
-    SetVec3(meshProgram_, "uHorizon", horizon);
-    glUniform2f(meshProgram_.Uniform("uFog"), camera->fogStart, camera->fogEnd);
+    UseMeshProgram(meshProgram_, list_.projection() * list_.view(), list_.eye(), lighting);
+    glUniform1i(meshProgram_.Uniform("uReflection"), 0);
+    glUniform2f(meshProgram_.Uniform("uPixel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
+    glUniform1f(meshProgram_.Uniform("uReflections"), mirrored ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mirrored ? mirror_.color : 0);
+    // The mirror image sent the same opaque instances already.
     for (const RenderList::Batch& batch : list_.batches())
-        DrawInstances(Mesh(batch.mesh), batch.opaque);
+        DrawInstances(Mesh(batch.mesh), batch.opaque, mirrored ? Send::Nothing : Send::Instances);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
