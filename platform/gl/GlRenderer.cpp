@@ -117,7 +117,7 @@ void GlRenderer::Upload(GpuMesh& mesh, const MeshData& data) {
         lo = glm::min(lo, v.position);
         hi = glm::max(hi, v.position);
     }
-    mesh.bounds = glm::vec4(0.5f * (lo + hi), 0.5f * glm::length(hi - lo));
+    mesh.bounds = {0.5f * (lo + hi), 0.5f * (hi - lo), 0.5f * glm::length(hi - lo)};
     glGenBuffers(1, &mesh.instances);
     mesh.valid = true;
 }
@@ -157,25 +157,31 @@ void GlRenderer::ReleaseTargets() {
     glDeleteTextures(2, blurTextures_);
 }
 
+void GlRenderer::MakeTarget(Target& target, int width, int height, bool withGlow) {
+    target.width = width;
+    target.height = height;
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    target.color = MakeTexture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    if (withGlow) {
+        target.glow = MakeTexture(width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, target.glow, 0);
+        const GLenum buffers[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+        glDrawBuffers(2, buffers);
+    }
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("an offscreen framebuffer is incomplete");
+}
+
 void GlRenderer::EnsureTargets(int width, int height) {
     if (scene_.framebuffer && scene_.width == width && scene_.height == height) return;
     ReleaseTargets();
-    scene_.width = width;
-    scene_.height = height;
-    glGenFramebuffers(1, &scene_.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-    scene_.color = MakeTexture(width, height);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.color, 0);
-    scene_.glow = MakeTexture(width, height);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, scene_.glow, 0);
-    glGenRenderbuffers(1, &scene_.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, scene_.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
-    const GLenum buffers[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, buffers);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("the scene framebuffer is incomplete");
+    MakeTarget(scene_, width, height, true);
     // The glow is blurred at half size: cheaper and wider.
     const int w = std::max(1, width / 2);
     const int h = std::max(1, height / 2);
@@ -191,32 +197,23 @@ void GlRenderer::EnsureTargets(int width, int height) {
 void GlRenderer::EnsureMirrorTarget(int width, int height) {
     if (mirror_.framebuffer && mirror_.width == width && mirror_.height == height) return;
     ReleaseTarget(mirror_);
-    mirror_.width = width;
-    mirror_.height = height;
-    glGenFramebuffers(1, &mirror_.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, mirror_.framebuffer);
-    mirror_.color = MakeTexture(width, height);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mirror_.color, 0);
-    glGenRenderbuffers(1, &mirror_.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, mirror_.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mirror_.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("the reflection framebuffer is incomplete");
+    MakeTarget(mirror_, width, height, false);
 }
 
-void GlRenderer::DrawInstances(const GpuMesh& mesh,
-                               const std::vector<RenderList::Instance>& instances, Send send) {
+void GlRenderer::SendInstances(const GpuMesh& mesh,
+                               const std::vector<RenderList::Instance>& instances) {
     if (!mesh.valid || instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(instances.size() * sizeof(RenderList::Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawInstances(const GpuMesh& mesh, std::size_t count) {
+    if (!mesh.valid || count == 0) return;
     glBindVertexArray(mesh.vao);
-    if (send == Send::Instances) {
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(instances.size() * sizeof(RenderList::Instance)),
-                     instances.data(), GL_STREAM_DRAW);
-    }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+                            static_cast<GLsizei>(count));
     ++drawCalls_;
 }
 
@@ -252,8 +249,13 @@ void GlRenderer::DrawMirror(const ReflectionProbe& probe, const Camera& camera,
     UseMeshProgram(mirrorProgram_, list_.projection() * probe.View(camera),
                    probe.transform().position(), lighting);
     glUniform1f(mirrorProgram_.Uniform("uClipHeight"), probe.clipHeight);
-    for (const RenderList::Batch& batch : list_.batches())
-        DrawInstances(Mesh(batch.mesh), batch.opaque);
+    // All the opaque instances go up once, for this pass and the scene's; only those that
+    // rise above the ground are drawn here.
+    for (const RenderList::Batch& batch : list_.batches()) {
+        const GpuMesh& mesh = Mesh(batch.mesh);
+        SendInstances(mesh, batch.opaque);
+        DrawInstances(mesh, batch.mirrored);
+    }
 }
 
 void GlRenderer::DrawShadows() {
@@ -320,9 +322,12 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
         return {ui, ui, 0, 0};
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const ReflectionProbe* probe = world.FindObjectOfType<ReflectionProbe>();
+    const bool mirrored = probe && probe->enabled();
     const auto gatherStart = std::chrono::steady_clock::now();
-    list_.Collect(world, *camera, aspect,
-                  [this](const std::string& mesh) { return Mesh(mesh).bounds; });
+    list_.Collect(
+        world, *camera, aspect, [this](const std::string& mesh) { return Mesh(mesh).bounds; },
+        mirrored ? probe->clipHeight : RenderList::kNoMirror);
     const double gathered =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - gatherStart)
             .count();
@@ -334,8 +339,6 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
                             glm::vec3(camera->horizonColor),
                             {camera->fogStart, camera->fogEnd}};
 
-    const ReflectionProbe* probe = world.FindObjectOfType<ReflectionProbe>();
-    const bool mirrored = probe && probe->enabled();
     if (mirrored) DrawMirror(*probe, *camera, lighting, width, height);
 
     EnsureTargets(width, height);
@@ -364,9 +367,11 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
     glUniform1f(meshProgram_.Uniform("uReflections"), mirrored ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, mirrored ? mirror_.color : 0);
-    // The mirror image sent the same opaque instances already.
-    for (const RenderList::Batch& batch : list_.batches())
-        DrawInstances(Mesh(batch.mesh), batch.opaque, mirrored ? Send::Nothing : Send::Instances);
+    for (const RenderList::Batch& batch : list_.batches()) {
+        const GpuMesh& mesh = Mesh(batch.mesh);
+        if (!mirrored) SendInstances(mesh, batch.opaque);
+        DrawInstances(mesh, batch.opaque.size());
+    }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -380,8 +385,11 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     meshProgram_.Use();
-    for (const RenderList::Batch& batch : list_.batches())
-        DrawInstances(Mesh(batch.mesh), batch.transparent);
+    for (const RenderList::Batch& batch : list_.batches()) {
+        const GpuMesh& mesh = Mesh(batch.mesh);
+        SendInstances(mesh, batch.transparent);
+        DrawInstances(mesh, batch.transparent.size());
+    }
     glDepthMask(GL_TRUE);
 
     DrawGlow(width, height);

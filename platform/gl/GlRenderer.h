@@ -43,7 +43,7 @@ private:
         GLuint indices = 0;
         GLuint instances = 0;
         GLsizei indexCount = 0;
-        glm::vec4 bounds{0.0f, 0.0f, 0.0f, 1.0f};  // bounding sphere: centre, radius
+        RenderList::Bounds bounds;
         bool valid = false;
     };
     struct Target {
@@ -64,15 +64,15 @@ private:
         glm::vec3 horizon;
         glm::vec2 fog;
     };
-    // Whether a draw sends its instances or reuses those the previous draw of the mesh sent.
-    enum class Send { Instances, Nothing };
 
     const GpuMesh& Mesh(const std::string& name);
     void Upload(GpuMesh& mesh, const struct MeshData& data);
     void EnsureTargets(int width, int height);
     void EnsureMirrorTarget(int width, int height);
-    void DrawInstances(const GpuMesh& mesh, const std::vector<RenderList::Instance>& instances,
-                       Send send = Send::Instances);
+    // Puts a batch's instances in its mesh's instance buffer.
+    void SendInstances(const GpuMesh& mesh, const std::vector<RenderList::Instance>& instances);
+    // One instanced draw of the first `count` instances last sent for the mesh.
+    void DrawInstances(const GpuMesh& mesh, std::size_t count);
     void UseMeshProgram(const GlProgram& program, const glm::mat4& viewProjection,
                         const glm::vec3& eye, const Lighting& lighting);
     void DrawMirror(const ReflectionProbe& probe, const Camera& camera, const Lighting& lighting,
@@ -80,6 +80,8 @@ private:
     void DrawShadows();
     void DrawGlow(int width, int height);
     void ReleaseTargets();
+    // A framebuffer of a colour texture (and a glow texture) over a depth buffer.
+    static void MakeTarget(Target& target, int width, int height, bool withGlow);
     static void ReleaseTarget(Target& target);
     int DrawUi(int width, int height);
 
