@@ -73,7 +73,7 @@ void ChannelDebug::Build() {
     }
     channel_->onValueChanged.AddListener([this](float) { Apply(); });
     sensibility_->onValueChanged.AddListener([this](float) { Apply(); });
-    Apply();
+    ShowValues();
 }
 
 Slider* ChannelDebug::AddSlider(GameObject& panel, const std::string& name, float top, float max) {
@@ -94,8 +94,13 @@ void ChannelDebug::Apply() {
         beat->audioChannel = channel;
         beat->audioSensibility = sensibility;
     }
+    ShowValues();
+}
+
+void ChannelDebug::ShowValues() {
     char text[64];
-    std::snprintf(text, sizeof text, "channel %d  sensibility %.2f", channel, sensibility);
+    std::snprintf(text, sizeof text, "channel %d  sensibility %.2f",
+                  static_cast<int>(channel_->value), sensibility_->value);
     label_->text = text;
 }
 

@@ -30,7 +30,9 @@ protected:
 private:
     void Build();
     Slider* AddSlider(GameObject& panel, const std::string& name, float top, float max);
+    // Sets the sliders' values on every beat decoration of the scene.
     void Apply();
+    void ShowValues();
 
     static inline bool shown_ = false;
     Handle<GameObject> panel_;

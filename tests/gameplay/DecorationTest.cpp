@@ -184,6 +184,7 @@ TEST_F(DecorationTest, TheTuningPanelShowsOnlyWhenSwitchedOnAndTunesEveryBeatDec
     engine_.Frames(2);
     EXPECT_EQ(decoration_->FindChild("ChannelDebug"), nullptr) << "off by default";
 
+    light->audioChannel = 7;
     ChannelDebug::SetShown(true);
     engine_.Frames(1);
     GameObject* panel = decoration_->FindChild("ChannelDebug");
@@ -192,6 +193,7 @@ TEST_F(DecorationTest, TheTuningPanelShowsOnlyWhenSwitchedOnAndTunesEveryBeatDec
     auto* sensibility = panel->FindChild("Panel/Sensibility")->GetComponent<Slider>();
     EXPECT_FLOAT_EQ(channel->value, 4.0f) << "starts at the decorations' own values";
     EXPECT_FLOAT_EQ(sensibility->value, 0.15f);
+    EXPECT_EQ(light->audioChannel, 7) << "showing the panel changes nothing";
     channel->SetValue(9.4f);
     sensibility->SetValue(0.4f);
     for (const SpectrumBeat* beat :
