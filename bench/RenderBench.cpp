@@ -29,9 +29,10 @@ std::unique_ptr<SdlWindow> OffscreenWindow() {
 }
 
 // A round in steady play with a renderer beside it.
+// The round (and its engine) comes first: the window tells the engine's input its size.
 struct RenderedRound {
-    std::unique_ptr<SdlWindow> window = OffscreenWindow();
     bench::Round round;
+    std::unique_ptr<SdlWindow> window = OffscreenWindow();
     std::unique_ptr<GlRenderer> renderer;
 
     explicit RenderedRound(int rows) : round(bench::BeatChart(rows)) {
@@ -98,8 +99,8 @@ BENCHMARK(BM_RenderSubmission)
 void BM_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto window = OffscreenWindow();
         bench::Round round(bench::BeatChart(1000));
+        auto window = OffscreenWindow();
         if (!window || !round.Build()) {
             state.SkipWithError("no round or no GL context");
             return;

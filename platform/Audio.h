@@ -28,14 +28,24 @@ public:
     explicit Audio(const AudioConfig& config);
     ~Audio();
 
+    // What OpenDevice does with a driver that keeps no time of its own (SDL's "dummy" and
+    // "disk" sleep whole milliseconds per buffer and so run several per cent fast).
+    enum class ClocklessDriver {
+        FrameLoopPulls,  // leave the mixer to the frame loop: audio time is frame time
+        OpenAnyway,      // open it all the same (a stand-in for a real device's thread)
+    };
+
     int sampleRate() const { return mixer_.sampleRate(); }
     // Plays through the sound device (SDL audio; SDL_AUDIODRIVER picks the driver) from now
     // on, `bufferFrames` a buffer: small, so what the player hears follows the game closely.
     // Without a device the frame loop pulls the mixer by frame time, so runs are exact and
-    // repeatable. False (and the reason in the log) when none opens.
-    bool OpenDevice(int bufferFrames = 512);
+    // repeatable. False when no device opens: the reason is in the log, or the driver keeps
+    // no time and the frame loop pulls the mixer.
+    bool OpenDevice(int bufferFrames = 512,
+                    ClocklessDriver clockless = ClocklessDriver::FrameLoopPulls);
     bool hasDevice() const { return device_ != nullptr; }
-    // Whether the game plays through a device (OpenDevice was called), even while none opens.
+    // Whether the game plays through a device (OpenDevice opened one or failed to), even
+    // while none is open; false when the frame loop was left to pull the mixer.
     bool wantsDevice() const { return wantsDevice_; }
     // Closes the device and opens the system's current output in its place (the old one was
     // lost or another was plugged in), then tells the output-change listeners.
@@ -93,6 +103,7 @@ private:
     Mixer mixer_;
     std::unique_ptr<Device> device_;
     int bufferFrames_ = 512;
+    ClocklessDriver clockless_ = ClocklessDriver::FrameLoopPulls;
     bool wantsDevice_ = false;
     double pulledSeconds_ = 0;
     std::vector<float> scratch_;

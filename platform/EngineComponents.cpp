@@ -8,6 +8,7 @@
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
+#include "platform/ReflectionProbe.h"
 #include "platform/SkyColors.h"
 #include "platform/StretchBetween.h"
 #include "platform/Triggers.h"
@@ -52,6 +53,9 @@ void RegisterLooks() {
         .Field("intensity", &Light::intensity)
         .Field("ambientColor", &Light::ambientColor)
         .Field("shadowStrength", &Light::shadowStrength);
+    ComponentRegistry::Register<ReflectionProbe>("ReflectionProbe")
+        .Field("resolutionScale", &ReflectionProbe::resolutionScale)
+        .Field("clipHeight", &ReflectionProbe::clipHeight);
     ComponentRegistry::Register<FollowCamera>("FollowCamera")
         .Field("offset", &FollowCamera::offset);
     ComponentRegistry::Register<SkyColors>("SkyColors")

@@ -7,7 +7,7 @@ namespace cadence {
 class Fillable {
 public:
     virtual ~Fillable() = default;
-    virtual float fillAmount() const = 0;
+    virtual float GetFillAmount() const = 0;
     virtual void SetFillAmount(float amount) = 0;
 };
 

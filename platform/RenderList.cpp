@@ -13,17 +13,24 @@ namespace cadence {
 namespace {
 
 // Drops instances wholly outside the view volume (a bounding sphere test in clip space).
-bool InView(const glm::mat4& viewProjection, const glm::mat4& model, const glm::vec4& bounds,
-            float farClip) {
-    const glm::vec3 centre(model * glm::vec4(glm::vec3(bounds), 1.0f));
+bool InView(const glm::mat4& viewProjection, const glm::mat4& model,
+            const RenderList::Bounds& bounds, float farClip) {
+    const glm::vec3 centre(model * glm::vec4(bounds.centre, 1.0f));
     const float scale =
         std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                   glm::length(glm::vec3(model[2]))});
-    const float radius = bounds.w * scale;
+    const float radius = bounds.radius * scale;
     const glm::vec4 clip = viewProjection * glm::vec4(centre, 1.0f);
     if (clip.w < -radius || clip.w - radius > farClip) return false;
     const float margin = radius * 2.0f + 0.05f * clip.w;
     return std::abs(clip.x) <= clip.w + margin && std::abs(clip.y) <= clip.w + margin;
+}
+
+// The height of the top of a mesh's box placed by `model`.
+float TopHeight(const glm::mat4& model, const RenderList::Bounds& bounds) {
+    const float centre = (model * glm::vec4(bounds.centre, 1.0f)).y;
+    return centre + std::abs(model[0].y) * bounds.halfSize.x +
+           std::abs(model[1].y) * bounds.halfSize.y + std::abs(model[2].y) * bounds.halfSize.z;
 }
 
 float ViewDepth(const glm::mat4& view, const RenderList::Instance& i) {
@@ -33,7 +40,7 @@ float ViewDepth(const glm::mat4& view, const RenderList::Instance& i) {
 }  // namespace
 
 void RenderList::Collect(const World& world, const Camera& camera, float aspect,
-                         const MeshBounds& bounds) {
+                         const MeshBounds& bounds, float mirrorAbove) {
     for (Batch& batch : batches_) {
         batch.opaque.clear();
         batch.transparent.clear();
@@ -49,11 +56,21 @@ void RenderList::Collect(const World& world, const Camera& camera, float aspect,
         for (std::size_t i = 0; i < scene.rootCount(); ++i)
             Walk(*scene.root(i), glm::mat4(1.0f), camera, bounds);
     }
-    for (Batch& batch : batches_)
+    for (Batch& batch : batches_) {
         std::sort(batch.transparent.begin(), batch.transparent.end(),
                   [this](const Instance& a, const Instance& b) {
                       return ViewDepth(view_, a) > ViewDepth(view_, b);
                   });
+        if (mirrorAbove >= kNoMirror || batch.opaque.empty()) {
+            batch.mirrored = 0;
+            continue;
+        }
+        const Bounds box = bounds(batch.mesh);
+        const auto below = std::partition(
+            batch.opaque.begin(), batch.opaque.end(),
+            [&](const Instance& i) { return TopHeight(i.model, box) > mirrorAbove; });
+        batch.mirrored = static_cast<std::size_t>(below - batch.opaque.begin());
+    }
 }
 
 void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const Camera& camera,
@@ -65,10 +82,12 @@ void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const C
         if (renderer && renderer->enabled() && renderer->drawn() &&
             InView(viewProjection_, model, bounds(renderer->mesh), farClip_)) {
             const Material& material = renderer->drawnMaterial();
-            const Instance instance{
-                model, material.GetColor("_Color"), material.GetColor("_EmissionColor"),
-                material.HasProperty("_SpecColor") ? material.GetColor("_SpecColor")
-                                                   : glm::vec4(0.12f, 0.2f, 0.0f, 0.0f)};
+            glm::vec4 surface = material.HasProperty("_SpecColor")
+                                    ? material.GetColor("_SpecColor")
+                                    : glm::vec4(0.12f, 0.2f, 0.0f, 0.0f);
+            surface.z = material.GetColor("_Reflectivity").x;
+            const Instance instance{model, material.GetColor("_Color"),
+                                    material.GetColor("_EmissionColor"), surface};
             Batch& batch = BatchFor(renderer->mesh);
             (instance.color.a < 0.999f ? batch.transparent : batch.opaque).push_back(instance);
             if (renderer->castShadow) {
@@ -96,7 +115,7 @@ void RenderList::Walk(const GameObject& object, const glm::mat4& parent, const C
 
 RenderList::Batch& RenderList::BatchFor(const std::string& mesh) {
     const auto [it, added] = slots_.try_emplace(mesh, batches_.size());
-    if (added) batches_.push_back({mesh, {}, {}});
+    if (added) batches_.push_back({mesh, {}, {}, 0});
     return batches_[it->second];
 }
 

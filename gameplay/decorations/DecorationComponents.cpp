@@ -1,6 +1,8 @@
 #include "gameplay/decorations/DecorationComponents.h"
 
 #include "gameplay/decorations/BeatWave.h"
+#include "gameplay/decorations/ChannelDebug.h"
+#include "gameplay/decorations/RealTimeReflect.h"
 #include "gameplay/decorations/SpectrumAcitve.h"
 #include "gameplay/decorations/SpectrumActiveItem.h"
 #include "gameplay/decorations/SpectrumImageFill.h"
@@ -76,6 +78,8 @@ void RegisterDecorationComponents() {
         .Field("value", &SpectrumActiveItem::value);
     RegisterBeat<SpectrumPartVelZ>("SpectrumPartVelZ")
         .Field("particleVelocity", &SpectrumPartVelZ::particleVelocity);
+    ComponentRegistry::Register<RealTimeReflect>("RealTimeReflect");
+    ComponentRegistry::Register<ChannelDebug>("ChannelDebug");
     ComponentRegistry::Register<billboard>("billboard");
     ComponentRegistry::Register<particle>("particle").Field("initTime", &particle::initTime);
 }

@@ -8,7 +8,7 @@ void SpectrumImageFill::Update(float dt) {
     const float step = BarStep(dt);
     ForEachBar([&](float bin, GameObject& bar) {
         if (Fillable* image = bar.GetComponent<Fillable>())
-            image->SetFillAmount(NextLevel(image->fillAmount(), bin, step));
+            image->SetFillAmount(NextLevel(image->GetFillAmount(), bin, step));
     });
 }
 

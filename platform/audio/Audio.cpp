@@ -12,8 +12,16 @@ namespace cadence {
 
 Audio::Audio(const AudioConfig& config) : mixer_(config.sampleRate) {}
 
-bool Audio::OpenDevice(int bufferFrames) {
+bool Audio::OpenDevice(int bufferFrames, ClocklessDriver clockless) {
     bufferFrames_ = bufferFrames;
+    clockless_ = clockless;
+    if (clockless == ClocklessDriver::FrameLoopPulls && !Device::DriverKeepsTime()) {
+        // Its thread would run the music ahead of real time faster than the round's clock
+        // may follow; pulled by frame time the two stay together exactly.
+        wantsDevice_ = false;
+        Log::Info("Audio: the sound driver keeps no time; the frame loop mixes the output");
+        return false;
+    }
     wantsDevice_ = true;
     device_ = Device::Open(mixer_, bufferFrames);
     if (!device_) Log::Error("Audio: no sound device; the game plays silently");
@@ -32,7 +40,7 @@ Audio::Lock::~Lock() {
 
 void Audio::ReopenDevice() {
     device_.reset();
-    OpenDevice(bufferFrames_);
+    OpenDevice(bufferFrames_, clockless_);
     NotifyOutputChanged();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/MeshData.h"
+#include "platform/ReflectionProbe.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
@@ -21,6 +22,10 @@ namespace {
 
 constexpr float kGlowStrength = 1.6f;
 constexpr int kBlurPasses = 2;
+
+std::string MirrorHeader() {
+    return std::string(GlProgram::kDesktopHeader) + "#define MIRROR\n";
+}
 
 void AttachFloats(GLuint location, int count, GLsizei stride, std::size_t offset, bool instanced) {
     glEnableVertexAttribArray(location);
@@ -60,6 +65,7 @@ float HorizonHeight(const RenderList& list, const Camera& camera) {
 
 GlRenderer::GlRenderer()
     : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment),
+      mirrorProgram_(shaders::kMeshVertex, shaders::kMeshFragment, MirrorHeader()),
       skyProgram_(shaders::kScreenVertex, shaders::kSkyFragment),
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment),
       blurProgram_(shaders::kScreenVertex, shaders::kBlurFragment),
@@ -75,6 +81,7 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     ReleaseTargets();
+    ReleaseTarget(mirror_);
     auto release = [](GpuMesh& mesh) {
         glDeleteVertexArrays(1, &mesh.vao);
         GLuint buffers[] = {mesh.vertices, mesh.indices, mesh.instances};
@@ -110,7 +117,7 @@ void GlRenderer::Upload(GpuMesh& mesh, const MeshData& data) {
         lo = glm::min(lo, v.position);
         hi = glm::max(hi, v.position);
     }
-    mesh.bounds = glm::vec4(0.5f * (lo + hi), 0.5f * glm::length(hi - lo));
+    mesh.bounds = {0.5f * (lo + hi), 0.5f * (hi - lo), 0.5f * glm::length(hi - lo)};
     glGenBuffers(1, &mesh.instances);
     mesh.valid = true;
 }
@@ -134,36 +141,47 @@ const GlRenderer::GpuMesh& GlRenderer::Mesh(const std::string& name) {
     return mesh;
 }
 
+void GlRenderer::ReleaseTarget(Target& target) {
+    if (!target.framebuffer) return;
+    glDeleteFramebuffers(1, &target.framebuffer);
+    GLuint textures[] = {target.color, target.glow};
+    glDeleteTextures(2, textures);
+    glDeleteRenderbuffers(1, &target.depth);
+    target = {};
+}
+
 void GlRenderer::ReleaseTargets() {
     if (!scene_.framebuffer) return;
-    glDeleteFramebuffers(1, &scene_.framebuffer);
-    GLuint textures[] = {scene_.color, scene_.glow};
-    glDeleteTextures(2, textures);
-    glDeleteRenderbuffers(1, &scene_.depth);
+    ReleaseTarget(scene_);
     glDeleteFramebuffers(2, blurFramebuffers_);
     glDeleteTextures(2, blurTextures_);
-    scene_ = {};
+}
+
+void GlRenderer::MakeTarget(Target& target, int width, int height, bool withGlow) {
+    target.width = width;
+    target.height = height;
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    target.color = MakeTexture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    if (withGlow) {
+        target.glow = MakeTexture(width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, target.glow, 0);
+        const GLenum buffers[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+        glDrawBuffers(2, buffers);
+    }
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("an offscreen framebuffer is incomplete");
 }
 
 void GlRenderer::EnsureTargets(int width, int height) {
     if (scene_.framebuffer && scene_.width == width && scene_.height == height) return;
     ReleaseTargets();
-    scene_.width = width;
-    scene_.height = height;
-    glGenFramebuffers(1, &scene_.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-    scene_.color = MakeTexture(width, height);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.color, 0);
-    scene_.glow = MakeTexture(width, height);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, scene_.glow, 0);
-    glGenRenderbuffers(1, &scene_.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, scene_.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
-    const GLenum buffers[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, buffers);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("the scene framebuffer is incomplete");
+    MakeTarget(scene_, width, height, true);
     // The glow is blurred at half size: cheaper and wider.
     const int w = std::max(1, width / 2);
     const int h = std::max(1, height / 2);
@@ -176,17 +194,68 @@ void GlRenderer::EnsureTargets(int width, int height) {
     }
 }
 
-void GlRenderer::DrawInstances(const GpuMesh& mesh,
+void GlRenderer::EnsureMirrorTarget(int width, int height) {
+    if (mirror_.framebuffer && mirror_.width == width && mirror_.height == height) return;
+    ReleaseTarget(mirror_);
+    MakeTarget(mirror_, width, height, false);
+}
+
+void GlRenderer::SendInstances(const GpuMesh& mesh,
                                const std::vector<RenderList::Instance>& instances) {
     if (!mesh.valid || instances.empty()) return;
-    glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(instances.size() * sizeof(RenderList::Instance)),
                  instances.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawInstances(const GpuMesh& mesh, std::size_t count) {
+    if (!mesh.valid || count == 0) return;
+    glBindVertexArray(mesh.vao);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+                            static_cast<GLsizei>(count));
     ++drawCalls_;
+}
+
+void GlRenderer::UseMeshProgram(const GlProgram& program, const glm::mat4& viewProjection,
+                                const glm::vec3& eye, const Lighting& lighting) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    SetVec3(program, "uEye", eye);
+    SetVec3(program, "uLightDir", lighting.direction);
+    SetVec3(program, "uLightColor", lighting.color);
+    SetVec3(program, "uAmbient", lighting.ambient);
+    SetVec3(program, "uSkyTop", lighting.skyTop);
+    SetVec3(program, "uHorizon", lighting.horizon);
+    glUniform2f(program.Uniform("uFog"), lighting.fog.x, lighting.fog.y);
+}
+
+void GlRenderer::DrawMirror(const ReflectionProbe& probe, const Camera& camera,
+                            const Lighting& lighting, int width, int height) {
+    const float scale = std::clamp(probe.resolutionScale, 0.05f, 1.0f);
+    const int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+    EnsureMirrorTarget(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, mirror_.framebuffer);
+    glViewport(0, 0, w, h);
+    // Transparent where nothing is mirrored: the surface keeps its own colour there.
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    UseMeshProgram(mirrorProgram_, list_.projection() * probe.View(camera),
+                   probe.transform().position(), lighting);
+    glUniform1f(mirrorProgram_.Uniform("uClipHeight"), probe.clipHeight);
+    // All the opaque instances go up once, for this pass and the scene's; only those that
+    // rise above the ground are drawn here.
+    for (const RenderList::Batch& batch : list_.batches()) {
+        const GpuMesh& mesh = Mesh(batch.mesh);
+        SendInstances(mesh, batch.opaque);
+        DrawInstances(mesh, batch.mirrored);
+    }
 }
 
 void GlRenderer::DrawShadows() {
@@ -253,20 +322,24 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
         return {ui, ui, 0, 0};
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const ReflectionProbe* probe = world.FindObjectOfType<ReflectionProbe>();
+    const bool mirrored = probe && probe->enabled();
     const auto gatherStart = std::chrono::steady_clock::now();
-    list_.Collect(world, *camera, aspect,
-                  [this](const std::string& mesh) { return Mesh(mesh).bounds; });
+    list_.Collect(
+        world, *camera, aspect, [this](const std::string& mesh) { return Mesh(mesh).bounds; },
+        mirrored ? probe->clipHeight : RenderList::kNoMirror);
     const double gathered =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - gatherStart)
             .count();
     const Light* light = world.FindObjectOfType<Light>();
-    const glm::vec3 lightDir =
-        light ? light->Direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f));
-    const glm::vec3 lightColor =
-        light ? glm::vec3(light->color) * light->intensity : glm::vec3(1.0f);
-    const glm::vec3 ambient = light ? glm::vec3(light->ambientColor) : glm::vec3(0.4f);
-    const glm::vec3 skyTop(camera->clearColor);
-    const glm::vec3 horizon(camera->horizonColor);
+    const Lighting lighting{light ? light->Direction() : glm::normalize(glm::vec3(0.3f, -1, 0.5f)),
+                            light ? glm::vec3(light->color) * light->intensity : glm::vec3(1.0f),
+                            light ? glm::vec3(light->ambientColor) : glm::vec3(0.4f),
+                            glm::vec3(camera->clearColor),
+                            glm::vec3(camera->horizonColor),
+                            {camera->fogStart, camera->fogEnd}};
+
+    if (mirrored) DrawMirror(*probe, *camera, lighting, width, height);
 
     EnsureTargets(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
@@ -278,8 +351,8 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     skyProgram_.Use();
-    SetVec3(skyProgram_, "uSkyTop", skyTop);
-    SetVec3(skyProgram_, "uHorizon", horizon);
+    SetVec3(skyProgram_, "uSkyTop", lighting.skyTop);
+    SetVec3(skyProgram_, "uHorizon", lighting.horizon);
     glUniform1f(skyProgram_.Uniform("uHorizonY"), HorizonHeight(list_, *camera));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -287,18 +360,18 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    meshProgram_.Use();
-    glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(list_.projection() * list_.view()));
-    SetVec3(meshProgram_, "uEye", list_.eye());
-    SetVec3(meshProgram_, "uLightDir", lightDir);
-    SetVec3(meshProgram_, "uLightColor", lightColor);
-    SetVec3(meshProgram_, "uAmbient", ambient);
-    SetVec3(meshProgram_, "uSkyTop", skyTop);
-    SetVec3(meshProgram_, "uHorizon", horizon);
-    glUniform2f(meshProgram_.Uniform("uFog"), camera->fogStart, camera->fogEnd);
-    for (const RenderList::Batch& batch : list_.batches())
-        DrawInstances(Mesh(batch.mesh), batch.opaque);
+    UseMeshProgram(meshProgram_, list_.projection() * list_.view(), list_.eye(), lighting);
+    glUniform1i(meshProgram_.Uniform("uReflection"), 0);
+    glUniform2f(meshProgram_.Uniform("uPixel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
+    glUniform1f(meshProgram_.Uniform("uReflections"), mirrored ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mirrored ? mirror_.color : 0);
+    for (const RenderList::Batch& batch : list_.batches()) {
+        const GpuMesh& mesh = Mesh(batch.mesh);
+        if (!mirrored) SendInstances(mesh, batch.opaque);
+        DrawInstances(mesh, batch.opaque.size());
+    }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -312,8 +385,11 @@ Renderer::FrameInfo GlRenderer::Render(const World& world, int width, int height
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     meshProgram_.Use();
-    for (const RenderList::Batch& batch : list_.batches())
-        DrawInstances(Mesh(batch.mesh), batch.transparent);
+    for (const RenderList::Batch& batch : list_.batches()) {
+        const GpuMesh& mesh = Mesh(batch.mesh);
+        SendInstances(mesh, batch.transparent);
+        DrawInstances(mesh, batch.transparent.size());
+    }
     glDepthMask(GL_TRUE);
 
     DrawGlow(width, height);

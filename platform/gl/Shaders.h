@@ -50,9 +50,19 @@ uniform vec3 uAmbient;
 uniform vec3 uSkyTop;
 uniform vec3 uHorizon;
 uniform vec2 uFog;
+// The mirror image of a reflection probe, the size of a screen pixel in it, and whether it
+// holds one this frame.
+uniform sampler2D uReflection;
+uniform vec2 uPixel;
+uniform float uReflections;
+// Drawing the mirror image (MIRROR defined): only what rises above this height.
+uniform float uClipHeight;
 layout(location = 0) out vec4 oColor;
 layout(location = 1) out vec4 oGlow;
 void main() {
+#ifdef MIRROR
+    if (vWorld.y < uClipHeight) discard;
+#endif
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uEye - vWorld);
     if (dot(n, v) < 0.0) n = -n;
@@ -72,6 +82,13 @@ void main() {
     vec3 mirrored = r.y > 0.0 ? mix(uHorizon, uSkyTop, sqrt(r.y)) * 1.2 : uHorizon * 0.25;
     float mirror = clamp(vSurface.x - 0.5, 0.0, 1.0) * (0.35 + 0.5 * fresnel);
     lit = mix(lit, mirrored + specular * uLightColor, mirror);
+#ifndef MIRROR
+    // The probe's image was drawn through the ground, so it lines up pixel for pixel.
+    if (vSurface.z > 0.0 && uReflections > 0.0) {
+        vec4 probe = texture(uReflection, gl_FragCoord.xy * uPixel);
+        lit = mix(lit, probe.rgb, clamp(vSurface.z, 0.0, 1.0) * probe.a);
+    }
+#endif
     lit += vEmission.rgb;
     float dist = length(vWorld - uEye);
     float fog = uFog.y > uFog.x ? clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;

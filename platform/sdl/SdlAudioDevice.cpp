@@ -3,16 +3,31 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 
 namespace cadence {
 
+namespace {
+
+bool StartAudio() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    Log::Error(std::string("Audio: ") + SDL_GetError());
+    return false;
+}
+
+}  // namespace
+
+bool Audio::Device::DriverKeepsTime() {
+    if (!StartAudio()) return false;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string_view name = driver ? driver : "";
+    return !name.empty() && name != "dummy" && name != "disk";
+}
+
 std::unique_ptr<Audio::Device> Audio::Device::Open(Mixer& mixer, int bufferFrames) {
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("Audio: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!StartAudio()) return nullptr;
     SDL_AudioSpec wanted{};
     wanted.freq = mixer.sampleRate();
     wanted.format = AUDIO_F32SYS;

@@ -14,6 +14,9 @@ class Audio::Device {
 public:
     // Null (SDL's reason in the log) when no device opens.
     static std::unique_ptr<Device> Open(Mixer& mixer, int bufferFrames);
+    // False for SDL's drivers that only sleep between buffers ("dummy", "disk") and when no
+    // driver starts.
+    static bool DriverKeepsTime();
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "platform/Fillable.h"
 #include "platform/ui/Graphic.h"
 
 namespace cadence {
@@ -20,7 +21,7 @@ struct UiSprite;
 //    the right with fillOrigin 1), vertically (from the bottom, or the top with 1) or as a
 //    sweep around the centre (starting at the bottom, right, top or left for fillOrigin
 //    0..3, clockwise unless `fillClockwise` is false): progress bars and download rings.
-class Image : public Graphic {
+class Image : public Graphic, public Fillable {
 public:
     enum class Type { Simple = 0, Sliced = 1, Filled = 2 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
@@ -35,6 +36,10 @@ public:
     bool preserveAspect = false;
     glm::vec4 border{0.0f};
     float pixelsPerUnit = 1.0f;
+
+    // The fill a decoration drives; it shows only with type Filled.
+    float GetFillAmount() const override { return fillAmount; }
+    void SetFillAmount(float amount) override { fillAmount = amount; }
 
     void SetSprite(std::string atlasName, std::string spriteName);
     // The sprite named by `atlas` and `sprite`, or null (a plain rectangle).

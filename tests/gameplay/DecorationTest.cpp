@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gameplay/decorations/BeatWave.h"
+#include "gameplay/decorations/ChannelDebug.h"
 #include "gameplay/decorations/SpectrumAcitve.h"
 #include "gameplay/decorations/SpectrumActiveItem.h"
 #include "gameplay/decorations/SpectrumImageFill.h"
@@ -17,11 +18,12 @@
 #include "gameplay/decorations/particle.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
-#include "platform/Fillable.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -99,21 +101,14 @@ TEST_F(DecorationTest, SpectrumLightFlaresOnBeatsAndSettlesToItsNormalIntensity)
     EXPECT_NEAR(light->intensity, 1.0f, 0.02f);
 }
 
-// An image as the fill decorations see one.
-class FilledImage : public Component, public Fillable {
-public:
-    float fillAmount() const override { return fill; }
-    void SetFillAmount(float amount) override { fill = amount; }
-    float fill = 0;
-};
-
 TEST_F(DecorationTest, FillImagesAndMetersRiseWithTheirBinWithinTheirRange) {
-    std::vector<FilledImage*> images;
+    std::vector<Image*> images;
     std::vector<SpectrumActiveItem*> meters;
     GameObject* fills = GameObject::Create("Fills", decoration_);
     GameObject* levels = GameObject::Create("Meters", decoration_);
     for (int i = 0; i < 16; ++i) {
-        images.push_back(GameObject::Create("Image", fills)->AddComponent<FilledImage>());
+        images.push_back(GameObject::Create("Image", fills)->AddComponent<Image>());
+        images.back()->fillAmount = 0;
         GameObject* meter = GameObject::Create("Meter", levels);
         for (int k = 0; k < 3; ++k)
             GameObject::Create("Segment", meter);
@@ -123,8 +118,8 @@ TEST_F(DecorationTest, FillImagesAndMetersRiseWithTheirBinWithinTheirRange) {
     levels->AddComponent<SpectrumAcitve>();
     speaker_->Play();
     engine_.Frames(28);
-    EXPECT_FLOAT_EQ(images[4]->fill, 0.8f) << "held to maxX";
-    EXPECT_LT(images[12]->fill, 0.05f) << "a quiet bin";
+    EXPECT_FLOAT_EQ(images[4]->fillAmount, 0.8f) << "held to maxX";
+    EXPECT_LT(images[12]->fillAmount, 0.05f) << "a quiet bin";
     EXPECT_FLOAT_EQ(meters[4]->value, 1.0f);
     // Four segments (the meter and three children): child k shows while k / 4 < value.
     for (std::size_t k = 0; k < 3; ++k)
@@ -179,6 +174,37 @@ TEST(SpectrumVis2Test, HighBarsAreDampedByEveryBandTheyReached) {
     EXPECT_FLOAT_EQ(bars.Damping(0.7f), 0.3f * 0.24f);
     EXPECT_FLOAT_EQ(bars.Damping(0.95f), 0.3f * 0.24f * 0.15f * 0.06f);
     EXPECT_FLOAT_EQ(bars.Damping(1.5f), 0.3f * 0.24f * 0.15f * 0.06f * 0.015f);
+}
+
+TEST_F(DecorationTest, TheTuningPanelShowsOnlyWhenSwitchedOnAndTunesEveryBeatDecoration) {
+    auto* wave = decoration_->AddComponent<BeatWave>();
+    auto* light = GameObject::Create("Lamp", decoration_)->AddComponent<SpectrumLight>();
+    light->gameObject().AddComponent<Light>();
+    decoration_->AddComponent<ChannelDebug>();
+    engine_.Frames(2);
+    EXPECT_EQ(decoration_->FindChild("ChannelDebug"), nullptr) << "off by default";
+
+    light->audioChannel = 7;
+    ChannelDebug::SetShown(true);
+    engine_.Frames(1);
+    GameObject* panel = decoration_->FindChild("ChannelDebug");
+    ASSERT_NE(panel, nullptr);
+    auto* channel = panel->FindChild("Panel/Channel")->GetComponent<Slider>();
+    auto* sensibility = panel->FindChild("Panel/Sensibility")->GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(channel->value, 4.0f) << "starts at the decorations' own values";
+    EXPECT_FLOAT_EQ(sensibility->value, 0.15f);
+    EXPECT_EQ(light->audioChannel, 7) << "showing the panel changes nothing";
+    channel->SetValue(9.4f);
+    sensibility->SetValue(0.4f);
+    for (const SpectrumBeat* beat :
+         {static_cast<SpectrumBeat*>(wave), static_cast<SpectrumBeat*>(light)}) {
+        EXPECT_EQ(beat->audioChannel, 9);
+        EXPECT_FLOAT_EQ(beat->audioSensibility, 0.4f);
+    }
+
+    ChannelDebug::SetShown(false);
+    engine_.Frames(1);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(AudioTest, HeadlessPullMixesExactlyTheFrameTimeAcrossFrames) {
 TEST(AudioTest, TheSoundDevicePullsTheMixerAndAReopenedDeviceKeepsEverySource) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Audio audio(AudioConfig{});
-    ASSERT_TRUE(audio.OpenDevice(512));
+    ASSERT_TRUE(audio.OpenDevice(512, Audio::ClocklessDriver::OpenAnyway));
     const Mixer::SourceId id = audio.WithMixer([](Mixer& mixer) {
         const Mixer::SourceId source = mixer.CreateSource();
         mixer.SetClip(source, Ramp(10 * 44100, 1e-7f, 44100));

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ReflectionProbe.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/support/Pixels.h"
@@ -57,6 +58,14 @@ protected:
         r->materials = {material};
         return r;
     }
+    // The mean colour around where a world point lands on the screen.
+    Rgb ColourAt(const std::vector<std::uint8_t>& pixels, glm::vec3 point) const {
+        const float aspect = static_cast<float>(kWidth) / kHeight;
+        const glm::vec4 clip = camera_->Projection(aspect) * camera_->View() * glm::vec4(point, 1);
+        const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
+        const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * kHeight);
+        return Mean(pixels, x - 2, y - 2, x + 3, y + 3);
+    }
     std::vector<std::uint8_t> Draw(Renderer::FrameInfo* info = nullptr) {
         const auto frame = renderer_->Render(engine_->world(), kWidth, kHeight);
         if (info) *info = frame;
@@ -68,7 +77,10 @@ protected:
         {"Materials/Red.json", R"({"colors": {"_Color": [0.9, 0.1, 0.1, 1],
                                   "_EmissionColor": [0, 0, 0, 1]}})"},
         {"Materials/Glow.json", R"({"colors": {"_Color": [0.9, 0.1, 0.1, 1],
-                                  "_EmissionColor": [1, 0.2, 0.2, 1]}})"}}};
+                                  "_EmissionColor": [1, 0.2, 0.2, 1]}})"},
+        {"Materials/Floor.json", R"({"colors": {"_Color": [0.25, 0.25, 0.25, 1],
+                                    "_EmissionColor": [0, 0, 0, 0],
+                                    "_Reflectivity": [0.5, 0, 0, 0]}})"}}};
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;
     Camera* camera_ = nullptr;
@@ -111,6 +123,37 @@ TEST_F(GlRendererTest, DrawCallsStayTheSameHoweverManyObjects) {
     EXPECT_EQ(few.drawCalls, many.drawCalls);
     EXPECT_GT(many.instances, few.instances + 1000);
     EXPECT_LT(many.drawCalls, 20);
+}
+
+TEST_F(GlRendererTest, AReflectionProbeMirrorsWhatStandsOnAReflectiveFloorBelowIt) {
+    // The box off to the right above a dark floor whose top is the ground, seen from above.
+    camera_->transform().SetPosition({0, 2.5f, -6});
+    camera_->transform().SetLocalEulerAngles({20, 0, 0});
+    const glm::vec3 box(1.2f, 0.9f, 0);
+    box_->transform().SetPosition(box);
+    AddBox("floor", {0, -0.1f, 4}, "Floor")->transform().SetLocalScale({20, 0.2f, 30});
+    const glm::vec3 image(box.x, -box.y, box.z);
+    const glm::vec3 otherSide(-box.x, -box.y, box.z);
+    Renderer::FrameInfo plainInfo;
+    const Rgb plain = ColourAt(Draw(&plainInfo), image);
+    EXPECT_NEAR(plain.r, plain.g, 12) << "a grey floor without a probe";
+
+    GameObject* mirror = GameObject::Create("mirror");
+    mirror->transform().SetPosition({0, -2.5f, -6});
+    auto* probe = mirror->AddComponent<ReflectionProbe>();
+    Renderer::FrameInfo info;
+    const auto pixels = Draw(&info);
+    EXPECT_EQ(info.drawCalls, plainInfo.drawCalls + 1) << "the box; the floor lies under it";
+    const Rgb mirrored = ColourAt(pixels, image);
+    EXPECT_GT(mirrored.r, plain.r + 25) << "the box shows in the floor under itself";
+    EXPECT_GT(mirrored.r, mirrored.g + 25);
+    const Rgb across = ColourAt(pixels, otherSide);
+    EXPECT_NEAR(across.r, across.g, 12) << "on its own side, not flipped across";
+    EXPECT_GT(ColourAt(pixels, box).r, mirrored.r) << "a faint mirror, not a copy";
+
+    probe->SetEnabled(false);
+    const Rgb off = ColourAt(Draw(), image);
+    EXPECT_NEAR(off.r, plain.r, 3);
 }
 
 }  // namespace
