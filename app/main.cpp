@@ -15,6 +15,7 @@
 #include "WindowCommand.h"
 #include "content/ResourcesManager.h"
 #include "gameplay/GameplayComponents.h"
+#include "gameplay/decorations/ChannelDebug.h"
 #include "gameplay/level/LevelDump.h"
 #include "platform/Engine.h"
 #include "screens/localization/LocalizationComponents.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     bool listSongs = false;
     bool quitAfterStart = false;
     bool showFps = false;
+    bool tuneDecorations = false;
     std::string contentUrl = cadence::ResourcesManager::ContentServer();
     std::string screenshot;
     float at = 0;
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
                  "how long it took")
         ->needs(headlessFlag);
     app.add_flag("--show-fps", showFps, "Show the frame rate in the top-left corner");
+    app.add_flag("--tune-decorations", tuneDecorations,
+                 "Show a panel that sets the beat decorations' channel and sensibility");
     app.add_flag("--list-songs", listSongs, "Print SongId and Name of every song, one per line");
     app.add_option("--screenshot", screenshot,
                    "With --song: write the frame at --at seconds of game time to this PNG, "
@@ -167,6 +171,7 @@ int main(int argc, char** argv) {
         dataDir = scratch->path().string();
     }
     cadence::RegisterGameplayComponents();
+    cadence::ChannelDebug::SetShown(tuneDecorations);
     cadence::RegisterLocalizationComponents();
     cadence::RegisterStartupComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
