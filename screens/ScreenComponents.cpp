@@ -1,6 +1,7 @@
 #include "screens/ScreenComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/ui/UiComponents.h"
 #include "screens/core/AnimatorAction.h"
 #include "screens/core/EventTriggerListener.h"
 #include "screens/core/ParamList.h"
@@ -38,6 +39,7 @@ void RegisterCore() {
     ComponentRegistry::Register<UIEventTriggerListener>("UIEventTriggerListener");
     ComponentRegistry::Register<UIBg>("UIBg");
     ComponentRegistry::Register<UIMask>("UIMask");
+    RegisterScrollView<DragScrollView>("DragScrollView");
 }
 
 // The fields both text scrollers share.

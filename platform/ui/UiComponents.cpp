@@ -11,7 +11,6 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingScrollList.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -95,16 +94,7 @@ void RegisterInteraction() {
         .Field("maxValue", &Slider::maxValue)
         .Field("wholeNumbers", &Slider::wholeNumbers)
         .Field("value", &Slider::value);
-    ComponentRegistry::Register<ScrollRect>("ScrollRect")
-        .Field("content", &ScrollRect::content)
-        .Field("viewport", &ScrollRect::viewport)
-        .Field("horizontal", &ScrollRect::horizontal)
-        .Field("vertical", &ScrollRect::vertical)
-        .Field("movementType", &ScrollRect::movementType)
-        .Field("elasticity", &ScrollRect::elasticity)
-        .Field("inertia", &ScrollRect::inertia)
-        .Field("decelerationRate", &ScrollRect::decelerationRate)
-        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    RegisterScrollView<ScrollRect>("ScrollRect");
     ComponentRegistry::Register<RecyclingScrollList>("RecyclingScrollList")
         .Field("cellTemplate", &RecyclingScrollList::cellTemplate)
         .Field("cellSize", &RecyclingScrollList::cellSize)

@@ -5,15 +5,18 @@
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
 #include "platform/Templates.h"
+#include "platform/ui/PointerEventData.h"
 #include "screens/ScreenComponents.h"
 #include "screens/views/DelayEnableAnim.h"
+#include "screens/views/DragScrollView.h"
 #include "screens/views/Switcher.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
 namespace {
 
-const test::TestEngine::ResourceFiles kViews = {{"UI/Tab.json", R"({"name": "Tab", "children": [
+const test::TestEngine::ResourceFiles kViews = {
+    {"UI/Tab.json", R"({"name": "Tab", "children": [
         {"name": "Selected"}, {"name": "Plain"},
         {"name": "Group", "active": false, "components": [{"type": "GroupActive",
             "sceneObjects": ["Selected"], "unSceneObjects": ["Plain"]}]},
@@ -22,7 +25,11 @@ const test::TestEngine::ResourceFiles kViews = {{"UI/Tab.json", R"({"name": "Tab
             "IsOn": true}], "children": [{"name": "On"}, {"name": "Off"}]},
         {"name": "Late", "components": [{"type": "DelayEnableAnim", "delay": 0.5,
             "target": "Late/Badge"}], "children": [{"name": "Badge"}]},
-        {"name": "Click", "components": [{"type": "PlaySound", "SoundName": "nope"}]}]})"}};
+        {"name": "Click", "components": [{"type": "PlaySound", "SoundName": "nope"}]}]})"},
+    {"UI/List.json", R"({"name": "List", "components": [{"type": "RectTransform"},
+        {"type": "DragScrollView", "content": "Content", "horizontal": false,
+         "inertia": false}], "children": [{"name": "Content",
+         "components": [{"type": "RectTransform"}]}]})"}};
 
 class ViewBehaviourTest : public ::testing::Test {
 protected:
@@ -67,6 +74,24 @@ TEST_F(ViewBehaviourTest, BehavioursWorkInEveryPooledLife) {
         EXPECT_TRUE(log.Contains("Load clip errornope"));
         pool.Recycle(tab);
     }
+}
+
+// A template's drag-aware list has the scroll view's fields, and tells its owner of a drag
+// before it scrolls.
+TEST_F(ViewBehaviourTest, ADragScrollViewReadsTheScrollFieldsAndCallsBeforeScrolling) {
+    GameObject* list = pool.Spawn("UI/List", nullptr);
+    auto* view = list->GetComponent<DragScrollView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->content.Get(), list->FindChild("Content"));
+    EXPECT_FALSE(view->horizontal);
+    EXPECT_FALSE(view->inertia);
+    std::string calls;
+    view->startDrag = [&] { calls += view->isDragging() ? "start(dragging) " : "start "; };
+    view->endDrag = [&] { calls += view->isDragging() ? "end(dragging)" : "end"; };
+    PointerEventData event;
+    view->OnBeginDrag(event);
+    view->OnEndDrag(event);
+    EXPECT_EQ(calls, "start end(dragging)");
 }
 
 }  // namespace
