@@ -113,6 +113,34 @@ TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3 + hitCoins));
 }
 
+TEST_F(ResultScreenTest, TheRoundFiguresReadInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* combo;
+        const char* hit;
+        const char* miss;
+    };
+    const Case cases[] = {
+        {"English", "Combo:9", "Hit:18", "Miss:2"},
+        {"French", "Combo : 9", "Touchés : 18", "Ratés : 2"},
+        {"ChineseSimplified", "连击:9", "击中:18", "未击中:2"},
+    };
+    auto& languages = LanguagesManager::Instance();
+    for (const Case& c : cases) {
+        languages.Initialize(LanguagesManager::TableName(), c.language);
+        FinishRound(100, 1, 0, 18, 20);
+        game_->MaxComboNum = 9;
+        game_->MissNum = 2;
+        UIGameResult* result = ShowResult();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(WidgetAccess::Text(result->连击), c.combo) << c.language;
+        EXPECT_EQ(WidgetAccess::Text(result->击中), c.hit) << c.language;
+        EXPECT_EQ(WidgetAccess::Text(result->未击中), c.miss) << c.language;
+        ui_->Hide<UIGameResult>();
+    }
+    languages.Initialize(LanguagesManager::TableName(), "English");
+}
+
 TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
     DataManager::SetOpenSettlementCount(3);
     DataManager::SetIsShowFirstPopReward(true);
@@ -120,7 +148,12 @@ TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
     DataManager::SetStarCount(static_cast<float>(target - 2));
 
     FinishRound(100, 1, 0, 0, 20);  // one star short
-    ShowResult();
+    const UIGameResult* result = ShowResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->任务, nullptr);
+    engine_.Frames(1);  // before the score has counted: the start, not the layout's "0/0"
+    EXPECT_EQ(WidgetAccess::Text(result->任务->任务进度详情),
+              std::to_string(target - 2) + "/" + std::to_string(target));
     Seconds(6);
     EXPECT_FALSE(ui_->Exist<UIRewardDestroy>());
     ui_->Hide<UIGameResult>();
