@@ -14,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UILoading.h"
 #include "screens/overlays/UIMask.h"
@@ -250,18 +251,26 @@ TEST_F(ResultScreenTest, TheVideoBlockerGoesWithTheAnswer) {
     EXPECT_FALSE(ui_->Exist<UIMask>());
 }
 
-// The box opens by itself; the song's card shows only when a song was won.
+// The box opens by itself, showing its open picture; the song's card shows only when a song
+// was won.
 TEST_F(ResultScreenTest, TheBoxShowsASongCardOnlyWithASong) {
     const struct {
         int taskIndex;  // of box type 1 (coins only) and 3 (coins and a song)
         bool song;
-    } cases[] = {{0, false}, {5, true}};
+        const char* closed;
+        const char* open;
+    } cases[] = {{0, false, "box_1", "box_1_open"}, {5, true, "box_3", "box_3_open"}};
     for (const auto& c : cases) {
         TaskDataManager::SetTaskIndex(c.taskIndex);
         UIRewardDestroy* box = ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop);
         ASSERT_NE(box, nullptr);
+        const Image* picture = box->currentBox ? box->currentBox->GetComponent<Image>() : nullptr;
+        ASSERT_NE(picture, nullptr) << c.taskIndex;
+        EXPECT_EQ(picture->sprite, c.closed) << c.taskIndex;
         Seconds(0.5f + static_cast<float>(UIRewardDestroy::kAutoOpenSeconds));
         ASSERT_EQ(box->Step, UIRewardDestroy::kOpeningBox) << c.taskIndex;
+        EXPECT_EQ(picture->sprite, c.open) << c.taskIndex;
+        EXPECT_NE(picture->resolvedSprite(), nullptr) << c.taskIndex;
         EXPECT_EQ(box->currentGetSongdata != nullptr, c.song) << c.taskIndex;
         EXPECT_EQ(box->歌曲图标->activeSelf(), c.song) << c.taskIndex;
         EXPECT_TRUE(box->金币个数->activeSelf()) << c.taskIndex;
