@@ -8,6 +8,7 @@
 #include "data/SongDataManager.h"
 #include "gameplay/level/SceneGame.h"
 #include "screens/core/UIMgr.h"
+#include "screens/result/UIGameResult.h"
 #include "screens/round/UIGameReady.h"
 
 namespace cadence {
@@ -28,7 +29,11 @@ std::string PlaySong(int songId, FrameDriver& frames, float limit) {
     if (!song) return "no song " + std::to_string(songId) + " in the song table";
     const Handle<SceneGame> before = SceneGame::Instance();
     song->ingame_type = "free";
-    song->ingame_scenes = "home";
+    // As a song item does: the screen holding the list goes, and the result screen's list
+    // starts the song "over".
+    const bool fromResult = UIMgr::HasInstance() && UIMgr::Instance()->Exist<UIGameResult>();
+    song->ingame_scenes = fromResult ? "over" : "home";
+    if (fromResult) UIMgr::Instance()->Hide<UIGameResult>();
     DataManager::mCurrentSong = song;
     IScene::LoadScene("SceneGame");
     const auto ready = [&] {

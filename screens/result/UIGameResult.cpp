@@ -9,6 +9,7 @@
 #include "data/Global.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
+#include "data/UILocalization.h"
 #include "gameplay/ball/PlayerMgr.h"
 #include "gameplay/items/ItemMgr.h"
 #include "gameplay/level/IScene.h"
@@ -203,9 +204,9 @@ void UIGameResult::ShowTexts() {
     const GameMgr* game = Existing<GameMgr>();
     WidgetAccess::SetText(金币数量, std::to_string(game ? game->CoinCount : 0));
     WidgetAccess::SetText(分数, "0");
-    WidgetAccess::SetText(连击, "Combo:" + std::to_string(game ? game->MaxComboNum : 0));
-    WidgetAccess::SetText(击中, "Hit:" + std::to_string(game ? game->HitNum : 0));
-    WidgetAccess::SetText(未击中, "Miss:" + std::to_string(game ? game->MissNum : 0));
+    WidgetAccess::SetText(连击, UILocalization::Name("result_combo", game ? game->MaxComboNum : 0));
+    WidgetAccess::SetText(击中, UILocalization::Name("result_hit", game ? game->HitNum : 0));
+    WidgetAccess::SetText(未击中, UILocalization::Name("result_miss", game ? game->MissNum : 0));
 }
 
 void UIGameResult::ShowNextButtons() {
@@ -269,6 +270,8 @@ void UIGameResult::FillList() {
 
 Routine UIGameResult::ResultSequence() {
     preStarCount = DataManager::StarCount();
+    // The panel moves only after the score and the stars; until then it reads where it starts.
+    if (任务) 任务->ShowStart(preStarCount);
     const int stars = StarsEarned();
     if (CurrentData && ResultRecord::AddStars(*CurrentData, stars))
         Global::SendMessage(MessageName::SongItemRefresh);

@@ -48,6 +48,12 @@ void UIItemTask::Init(const std::string& host) {
     if (clone_) clone_->Init(host);
 }
 
+void UIItemTask::ShowStart(float preStarCount) {
+    if (!isInit) return;
+    if (const TaskData* task = RoundTask(TaskDataManager::Instance()).Current())
+        ShowProgress(preStarCount, static_cast<float>(task->TaskValue));
+}
+
 void UIItemTask::RefreshData(float preStarCount) {
     if (!isInit) return;
     WidgetAccess::SetInteractable(领取按钮, false);

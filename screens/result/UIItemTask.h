@@ -38,6 +38,8 @@ public:
 
     // Looks up the panel's widgets (and its copy's) for the host screen `showUI`.
     void Init(const std::string& host);
+    // Shows the current task's progress at `preStarCount`, still, as the screen opens.
+    void ShowStart(float preStarCount);
     // Shows progress from `preStarCount` and moves it to the current total.
     void RefreshData(float preStarCount);
     // Opens the box: the reward screen, then the next task.

@@ -1,11 +1,13 @@
 #include "screens/rewards/UIRewardDestroy.h"
 
 #include <chrono>
+#include <string>
 
 #include "data/DataManager.h"
 #include "data/Global.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
+#include "data/Sprite.h"
 #include "data/SpriteManager.h"
 #include "data/TaskDataManager.h"
 #include "data/UILocalization.h"
@@ -100,6 +102,9 @@ void UIRewardDestroy::OpenBox() {
     if (Step != kClosed) return;
     if (SoundManager* sound = Existing<SoundManager>()) sound->PlaySound("宝箱打开", 1, false);
     WidgetAccess::Play(currentBox, "open");
+    // The box's clip only squashes it; the open lid is a picture of its own.
+    WidgetAccess::SetSprite(currentBox,
+                            Sprite{"UI", "box_" + std::to_string(CurrentTaskType()) + "_open"});
     DrawReward();
     Step = kOpeningBox;
     RoutineRunner::Current().Start(IdleAfterOpening(), this);

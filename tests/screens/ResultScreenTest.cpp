@@ -14,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UILoading.h"
 #include "screens/overlays/UIMask.h"
@@ -113,6 +114,34 @@ TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3 + hitCoins));
 }
 
+TEST_F(ResultScreenTest, TheRoundFiguresReadInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* combo;
+        const char* hit;
+        const char* miss;
+    };
+    const Case cases[] = {
+        {"English", "Combo:9", "Hit:18", "Miss:2"},
+        {"French", "Combo : 9", "Touchés : 18", "Ratés : 2"},
+        {"ChineseSimplified", "连击:9", "击中:18", "未击中:2"},
+    };
+    auto& languages = LanguagesManager::Instance();
+    for (const Case& c : cases) {
+        languages.Initialize(LanguagesManager::TableName(), c.language);
+        FinishRound(100, 1, 0, 18, 20);
+        game_->MaxComboNum = 9;
+        game_->MissNum = 2;
+        UIGameResult* result = ShowResult();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(WidgetAccess::Text(result->连击), c.combo) << c.language;
+        EXPECT_EQ(WidgetAccess::Text(result->击中), c.hit) << c.language;
+        EXPECT_EQ(WidgetAccess::Text(result->未击中), c.miss) << c.language;
+        ui_->Hide<UIGameResult>();
+    }
+    languages.Initialize(LanguagesManager::TableName(), "English");
+}
+
 TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
     DataManager::SetOpenSettlementCount(3);
     DataManager::SetIsShowFirstPopReward(true);
@@ -120,7 +149,12 @@ TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
     DataManager::SetStarCount(static_cast<float>(target - 2));
 
     FinishRound(100, 1, 0, 0, 20);  // one star short
-    ShowResult();
+    const UIGameResult* result = ShowResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->任务, nullptr);
+    engine_.Frames(1);  // before the score has counted: the start, not the layout's "0/0"
+    EXPECT_EQ(WidgetAccess::Text(result->任务->任务进度详情),
+              std::to_string(target - 2) + "/" + std::to_string(target));
     Seconds(6);
     EXPECT_FALSE(ui_->Exist<UIRewardDestroy>());
     ui_->Hide<UIGameResult>();
@@ -217,18 +251,26 @@ TEST_F(ResultScreenTest, TheVideoBlockerGoesWithTheAnswer) {
     EXPECT_FALSE(ui_->Exist<UIMask>());
 }
 
-// The box opens by itself; the song's card shows only when a song was won.
+// The box opens by itself, showing its open picture; the song's card shows only when a song
+// was won.
 TEST_F(ResultScreenTest, TheBoxShowsASongCardOnlyWithASong) {
     const struct {
         int taskIndex;  // of box type 1 (coins only) and 3 (coins and a song)
         bool song;
-    } cases[] = {{0, false}, {5, true}};
+        const char* closed;
+        const char* open;
+    } cases[] = {{0, false, "box_1", "box_1_open"}, {5, true, "box_3", "box_3_open"}};
     for (const auto& c : cases) {
         TaskDataManager::SetTaskIndex(c.taskIndex);
         UIRewardDestroy* box = ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop);
         ASSERT_NE(box, nullptr);
+        const Image* picture = box->currentBox ? box->currentBox->GetComponent<Image>() : nullptr;
+        ASSERT_NE(picture, nullptr) << c.taskIndex;
+        EXPECT_EQ(picture->sprite, c.closed) << c.taskIndex;
         Seconds(0.5f + static_cast<float>(UIRewardDestroy::kAutoOpenSeconds));
         ASSERT_EQ(box->Step, UIRewardDestroy::kOpeningBox) << c.taskIndex;
+        EXPECT_EQ(picture->sprite, c.open) << c.taskIndex;
+        EXPECT_NE(picture->resolvedSprite(), nullptr) << c.taskIndex;
         EXPECT_EQ(box->currentGetSongdata != nullptr, c.song) << c.taskIndex;
         EXPECT_EQ(box->歌曲图标->activeSelf(), c.song) << c.taskIndex;
         EXPECT_TRUE(box->金币个数->activeSelf()) << c.taskIndex;
