@@ -5,6 +5,16 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(CADENCE_PRECOMPILED_HEADERS <nlohmann/json.hpp> <glm/glm.hpp> <functional> <memory> <string>
     <vector>)
 
+# Layers and their tests may be compiled in batches of files, one translation unit a batch,
+# which saves most of the header parsing of a build from scratch (the test command's builds);
+# file-local names must therefore be unique within a layer and within its tests.
+option(CADENCE_UNITY_BUILD "Compile the layers and their tests in batches of files" OFF)
+function(cadence_batch_build target)
+  if(CADENCE_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # cadence_include_check(target name FILES files... ALLOW folders...): before anything of
 # `target` compiles, its files are checked to include nothing outside the allowed folders
 # (cmake/check_includes.py), so a wrong-way include fails the build with its file and line.
@@ -65,6 +75,7 @@ function(cadence_layer name)
   if(sources)
     add_library(cadence_${name} STATIC ${sources})
     target_precompile_headers(cadence_${name} PRIVATE ${CADENCE_PRECOMPILED_HEADERS})
+    cadence_batch_build(cadence_${name})
     target_include_directories(cadence_${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(cadence_${name} PUBLIC ${deps})
     cadence_include_check(cadence_${name} ${name} FILES ${files} ALLOW ${allowed})
@@ -103,6 +114,7 @@ function(cadence_layer_tests)
                           GTest::gtest_main GTest::gmock)
     target_precompile_headers(cadence_${name}_tests PRIVATE ${CADENCE_PRECOMPILED_HEADERS}
                               <gtest/gtest.h>)
+    cadence_batch_build(cadence_${name}_tests)
     set_target_properties(cadence_${name}_tests PROPERTIES
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(cadence_${name}_tests

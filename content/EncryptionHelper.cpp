@@ -7,21 +7,21 @@
 namespace cadence {
 namespace {
 
-constexpr int kIterations = 1000;
-constexpr std::size_t kKeySize = 32;
-constexpr std::size_t kIvSize = 16;
+constexpr int kTextKeyIterations = 1000;
+constexpr std::size_t kTextKeySize = 32;
+constexpr std::size_t kTextIvSize = 16;
 
 // The derivation is started over for the IV, so the IV repeats the key's first 16 bytes.
 Bytes DeriveKey(std::string_view password, std::string_view salt) {
-    Bytes key = Crypto::Pbkdf2HmacSha1(Crypto::View(password), Utf16::EncodeLE(salt), kIterations,
-                                       kKeySize);
+    Bytes key = Crypto::Pbkdf2HmacSha1(Crypto::View(password), Utf16::EncodeLE(salt),
+                                       kTextKeyIterations, kTextKeySize);
     // With fixed, valid parameters only the library itself can fail to derive.
-    if (key.size() != kKeySize) throw std::runtime_error("password key derivation failed");
+    if (key.size() != kTextKeySize) throw std::runtime_error("password key derivation failed");
     return key;
 }
 
 std::span<const std::uint8_t> IvOf(const Bytes& key) {
-    return std::span(key).first(kIvSize);
+    return std::span(key).first(kTextIvSize);
 }
 
 }  // namespace

@@ -9,46 +9,41 @@
 #include "platform/Preferences.h"
 
 namespace cadence {
-namespace {
-Preferences& Store() {
-    return Preferences::Current();
-}
-}  // namespace
-
 std::string GameDataManager::CountryCode() {
-    return Store().GetString("countryCode");
+    return Preferences::Current().GetString("countryCode");
 }
 void GameDataManager::SetCountryCode(const std::string& c) {
-    Store().SetString("countryCode", c);
+    Preferences::Current().SetString("countryCode", c);
 }
 
 std::string GameDataManager::UserFirstGamePlayedDate() {
-    if (!Store().HasKey("UserFirstGamePlayedDate"))
-        Store().SetString("UserFirstGamePlayedDate", ShortDate::Format(ShortDate::Today()));
-    return Store().GetString("UserFirstGamePlayedDate");
+    if (!Preferences::Current().HasKey("UserFirstGamePlayedDate"))
+        Preferences::Current().SetString("UserFirstGamePlayedDate",
+                                         ShortDate::Format(ShortDate::Today()));
+    return Preferences::Current().GetString("UserFirstGamePlayedDate");
 }
 
 int GameDataManager::UserRetentionDay() {
-    return Store().GetInt("LastRetentionSendDay", 0);
+    return Preferences::Current().GetInt("LastRetentionSendDay", 0);
 }
 void GameDataManager::SetUserRetentionDay(int d) {
-    Store().SetInt("LastRetentionSendDay", d);
+    Preferences::Current().SetInt("LastRetentionSendDay", d);
 }
 int GameDataManager::UserAdiShowCount() {
-    return Store().GetInt("UserAdiShowCount", 0);
+    return Preferences::Current().GetInt("UserAdiShowCount", 0);
 }
 void GameDataManager::SetUserAdiShowCount(int n) {
-    Store().SetInt("UserAdiShowCount", n);
+    Preferences::Current().SetInt("UserAdiShowCount", n);
 }
 int GameDataManager::UserAdvShowCount() {
-    return Store().GetInt("UserAdvShowCount", 0);
+    return Preferences::Current().GetInt("UserAdvShowCount", 0);
 }
 void GameDataManager::SetUserAdvShowCount(int n) {
-    Store().SetInt("UserAdvShowCount", n);
+    Preferences::Current().SetInt("UserAdvShowCount", n);
 }
 
 std::string GameDataManager::ABTestName() {
-    const std::string stored = Store().GetString("ab_test_name");
+    const std::string stored = Preferences::Current().GetString("ab_test_name");
     const std::string version = AppInfo::Version();
     if (!stored.empty() && stored.find(version) != std::string::npos) return stored;
     std::string suffix = "_X";
@@ -57,7 +52,7 @@ std::string GameDataManager::ABTestName() {
         suffix = std::uniform_int_distribution<int>(0, 99)(draw) > 50 ? "_B" : "_A";
     }
     const std::string name = version + suffix;
-    Store().SetString("ab_test_name", name);
+    Preferences::Current().SetString("ab_test_name", name);
     return name;
 }
 

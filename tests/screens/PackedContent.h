@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,14 +12,9 @@
 #include "screens/ScreenComponents.h"
 #include "screens/core/UIMgr.h"
 #include "screens/localization/LocalizationComponents.h"
+#include "tests/support/TestSupport.h"
 
 namespace cadence::test {
-
-// The build's packed content, where the screens' layouts and the shipped tables are.
-inline std::filesystem::path PackedContent() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return dir ? dir : "content";
-}
 
 // The component types the screens' layouts name.
 inline void RegisterResultScreenTypes() {

@@ -5,12 +5,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <numbers>
 #include <random>
 #include <stdexcept>
 
 namespace cadence::test {
+
+std::filesystem::path PackedContent() {
+    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
+    return dir != nullptr ? dir : "content";
+}
 
 TempDir::TempDir() {
     std::random_device rd;

@@ -11,6 +11,10 @@
 
 namespace cadence::test {
 
+// The build's packed content (CADENCE_CONTENT_DIR, which ctest sets), else "content" in the
+// folder the test runs in.
+std::filesystem::path PackedContent();
+
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempDir {
 public:

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Camera.h"
@@ -16,11 +15,6 @@
 
 namespace cadence {
 namespace {
-
-std::filesystem::path PackedContent() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return dir != nullptr ? dir : "content";
-}
 
 // A label of 600 x 100 canvas units in the middle of a 1080 x 1920 screen.
 class TextComponentTest : public ::testing::Test {
@@ -39,7 +33,7 @@ protected:
         return list_;
     }
 
-    test::TestEngine engine_{PackedContent()};
+    test::TestEngine engine_{test::PackedContent()};
     Canvas* canvas_ = nullptr;
     Text* label_ = nullptr;
     UiDrawList list_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "platform/ui/CanvasRenderer.h"
@@ -13,16 +12,11 @@
 namespace cadence {
 namespace {
 
-std::filesystem::path PackedContent() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return dir ? dir : "";
-}
-
 // One image on a portrait canvas (one canvas unit a pixel), drawn from the packed UI atlas.
 class ImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(PackedContent().empty()) << "CADENCE_CONTENT_DIR is not set";
+        ASSERT_TRUE(std::filesystem::is_directory(test::PackedContent())) << "no packed content";
         Input::SetScreenSize(1080, 1920);
         GameObject& canvas = test::MakeCanvas("canvas", 0)->gameObject();
         image_ = test::MakeImage(canvas, "image", {0, 0}, {100, 200}, {400, 300});
@@ -53,7 +47,7 @@ protected:
         return xs;
     }
 
-    test::TestEngine engine_{PackedContent()};
+    test::TestEngine engine_{test::PackedContent()};
     Image* image_ = nullptr;
     const UiSprite* sprite_ = nullptr;
     UiDrawList list_;
