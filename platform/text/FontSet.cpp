@@ -108,6 +108,13 @@ FontFace* FontSet::AnyFaceWith(char32_t codePoint, std::string_view language) co
 
 std::vector<FontRun> FontSet::Runs(std::string_view utf8, std::string_view language) const {
     std::vector<FontRun> runs;
+    RunsInto(utf8, language, runs);
+    return runs;
+}
+
+void FontSet::RunsInto(std::string_view utf8, std::string_view language,
+                       std::vector<FontRun>& runs) const {
+    runs.clear();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const auto length = static_cast<std::int32_t>(utf8.size());
     std::int32_t at = 0;
@@ -133,7 +140,6 @@ std::vector<FontRun> FontSet::Runs(std::string_view utf8, std::string_view langu
             runs.push_back(
                 {static_cast<std::size_t>(start), static_cast<std::size_t>(at - start), face});
     }
-    return runs;
 }
 
 }  // namespace cadence

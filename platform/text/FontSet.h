@@ -45,6 +45,9 @@ public:
     // marks stay with the run they sit in when its face has them. A character no face has
     // stays in the current run and draws as that face's missing-glyph box.
     std::vector<FontRun> Runs(std::string_view utf8, std::string_view language) const;
+    // The same in place of what `runs` held, reusing its memory.
+    void RunsInto(std::string_view utf8, std::string_view language,
+                  std::vector<FontRun>& runs) const;
 
 private:
     FontSet() = default;

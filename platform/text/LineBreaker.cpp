@@ -20,13 +20,15 @@ LineBreaker::~LineBreaker() {
     if (iterator_ != nullptr) ubrk_close(iterator_);
 }
 
-std::vector<std::size_t> LineBreaker::BreakPoints(std::string_view utf8) {
-    std::vector<std::size_t> points;
-    if (utf8.empty()) return points;
+void LineBreaker::BreakPoints(std::string_view utf8, std::vector<std::size_t>& points) {
+    points.clear();
+    if (utf8.empty()) return;
     UErrorCode status = U_ZERO_ERROR;
-    // Over UTF-8 text the iterator's offsets are byte offsets.
+    // Over UTF-8 text the iterator's offsets are byte offsets. The UText lives on the stack,
+    // so a layout does not allocate one.
+    UText stackText = UTEXT_INITIALIZER;
     UText* text =
-        utext_openUTF8(nullptr, utf8.data(), static_cast<std::int64_t>(utf8.size()), &status);
+        utext_openUTF8(&stackText, utf8.data(), static_cast<std::int64_t>(utf8.size()), &status);
     if (iterator_ != nullptr && U_SUCCESS(status)) ubrk_setUText(iterator_, text, &status);
     if (iterator_ != nullptr && U_SUCCESS(status)) {
         for (std::int32_t at = ubrk_following(iterator_, 0); at != UBRK_DONE;
@@ -35,7 +37,6 @@ std::vector<std::size_t> LineBreaker::BreakPoints(std::string_view utf8) {
     }
     utext_close(text);
     if (points.empty() || points.back() != utf8.size()) points.push_back(utf8.size());
-    return points;
 }
 
 }  // namespace cadence

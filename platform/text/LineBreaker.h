@@ -18,9 +18,9 @@ public:
     LineBreaker(const LineBreaker&) = delete;
     LineBreaker& operator=(const LineBreaker&) = delete;
 
-    // Byte offsets into the UTF-8 text after which a line may end, ascending; the text's
-    // length is always the last. Empty for an empty text.
-    std::vector<std::size_t> BreakPoints(std::string_view utf8);
+    // Byte offsets into the UTF-8 text after which a line may end, ascending, in place of what
+    // `points` held; the text's length is always the last. Empty for an empty text.
+    void BreakPoints(std::string_view utf8, std::vector<std::size_t>& points);
 
 private:
     UBreakIterator* iterator_ = nullptr;

@@ -52,7 +52,7 @@ const TextLayout& Text::LayoutFor(glm::vec2 size, float scale) const {
     const glm::vec2 box = size * scale;
     if (cache_.box != box || cache_.atlasGeneration != layouter.atlas().generation() ||
         cache_.style != pixels || cache_.text != text) {
-        cache_.layout = layouter.Layout(text, pixels, box);
+        layouter.Layout(text, pixels, box, cache_.layout);
         cache_.text = text;
         cache_.style = std::move(pixels);
         cache_.box = box;

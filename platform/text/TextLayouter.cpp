@@ -23,15 +23,14 @@ std::size_t TrimEnd(std::string_view text, std::size_t start, std::size_t end) {
     return end;
 }
 
-std::vector<FontRun> ClipRuns(const std::vector<FontRun>& runs, std::size_t start,
-                              std::size_t end) {
-    std::vector<FontRun> clipped;
+void ClipRuns(const std::vector<FontRun>& runs, std::size_t start, std::size_t end,
+              std::vector<FontRun>& clipped) {
+    clipped.clear();
     for (const FontRun& run : runs) {
         const std::size_t from = std::max(run.start, start);
         const std::size_t to = std::min(run.start + run.length, end);
         if (from < to) clipped.push_back({from - start, to - from, run.face});
     }
-    return clipped;
 }
 
 int Width(const std::vector<ShapedGlyph>& glyphs) {
@@ -43,8 +42,16 @@ int Width(const std::vector<ShapedGlyph>& glyphs) {
 
 }  // namespace
 
+TextLayouter::Line& TextLayouter::Lines::Add() {
+    if (count == storage.size()) storage.emplace_back();
+    Line& line = storage[count++];
+    line.glyphs.clear();
+    line.width = 0;
+    return line;
+}
+
 glm::vec2 TextLayouter::Lines::size() const {
-    return {widest, lineHeight * static_cast<float>(lines.size())};
+    return {widest, lineHeight * static_cast<float>(count)};
 }
 
 TextLayouter::TextLayouter(const Resources& resources) : resources_(resources) {}
@@ -62,63 +69,66 @@ const FontSet* TextLayouter::fonts() {
 
 void TextLayouter::ArrangeParagraph(std::string_view paragraph, const TextStyle& style,
                                     float maxWidth, Lines& out) {
-    const std::vector<FontRun> runs = fonts_->Runs(paragraph, style.language);
+    fonts_->RunsInto(paragraph, style.language, runs_);
     const bool rightToLeft = TextShaper::IsRightToLeft(paragraph);
-    std::vector<ShapedGlyph> whole =
-        TextShaper::Shape(paragraph, runs, rightToLeft, style.language);
-    const int wholeWidth = Width(whole);
+    shaper_.ShapeInto(paragraph, runs_, rightToLeft, style.language, paragraphGlyphs_);
+    const int wholeWidth = Width(paragraphGlyphs_);
     const auto limit = static_cast<double>(maxWidth) * kFixed;
     if (!style.wrap || wholeWidth <= limit) {
-        out.lines.push_back({std::move(whole), wholeWidth});
+        Line& line = out.Add();
+        line.glyphs.assign(paragraphGlyphs_.begin(), paragraphGlyphs_.end());
+        line.width = wholeWidth;
         return;
     }
 
     // Widths in logical order: each glyph's advance counts at the cluster it starts.
-    std::vector<int> prefix(paragraph.size() + 1, 0);
-    std::vector<bool> clusterStart(paragraph.size() + 1, false);
-    for (const ShapedGlyph& g : whole) {
-        prefix[g.cluster + 1] += g.xAdvance;
-        clusterStart[g.cluster] = true;
+    prefix_.assign(paragraph.size() + 1, 0);
+    clusterStart_.assign(paragraph.size() + 1, false);
+    for (const ShapedGlyph& g : paragraphGlyphs_) {
+        prefix_[g.cluster + 1] += g.xAdvance;
+        clusterStart_[g.cluster] = true;
     }
-    for (std::size_t i = 1; i < prefix.size(); ++i)
-        prefix[i] += prefix[i - 1];
-    auto width = [&](std::size_t from, std::size_t to) { return prefix[to] - prefix[from]; };
+    for (std::size_t i = 1; i < prefix_.size(); ++i)
+        prefix_[i] += prefix_[i - 1];
+    auto width = [this](std::size_t from, std::size_t to) { return prefix_[to] - prefix_[from]; };
 
-    const std::vector<std::size_t> breaks = breaker_->BreakPoints(paragraph);
+    breaker_->BreakPoints(paragraph, breaks_);
     std::size_t start = 0;
     std::size_t next = 0;  // first break after start
     while (start < paragraph.size()) {
-        while (next < breaks.size() && breaks[next] <= start)
+        while (next < breaks_.size() && breaks_[next] <= start)
             ++next;
         std::size_t end = 0;
-        for (; next < breaks.size(); ++next) {
-            if (width(start, TrimEnd(paragraph, start, breaks[next])) > limit) break;
-            end = breaks[next];
+        for (; next < breaks_.size(); ++next) {
+            if (width(start, TrimEnd(paragraph, start, breaks_[next])) > limit) break;
+            end = breaks_[next];
         }
         if (end == 0) {
             // A word wider than the line: cut it between clusters, at least one per line.
-            const std::size_t stop = next < breaks.size() ? breaks[next] : paragraph.size();
+            const std::size_t stop = next < breaks_.size() ? breaks_[next] : paragraph.size();
             end = start + 1;
-            while (end < stop && !clusterStart[end])
+            while (end < stop && !clusterStart_[end])
                 ++end;
             for (std::size_t at = end + 1; at < stop; ++at)
-                if (clusterStart[at] && width(start, at) <= limit) end = at;
+                if (clusterStart_[at] && width(start, at) <= limit) end = at;
         }
         const std::size_t shown = TrimEnd(paragraph, start, end);
-        std::vector<ShapedGlyph> glyphs =
-            TextShaper::Shape(paragraph.substr(start, shown - start), ClipRuns(runs, start, shown),
-                              rightToLeft, style.language);
-        for (ShapedGlyph& g : glyphs)
+        ClipRuns(runs_, start, shown, lineRuns_);
+        Line& line = out.Add();
+        shaper_.ShapeInto(paragraph.substr(start, shown - start), lineRuns_, rightToLeft,
+                          style.language, line.glyphs);
+        for (ShapedGlyph& g : line.glyphs)
             g.cluster += static_cast<std::uint32_t>(start);
-        const int lineWidth = Width(glyphs);
-        out.lines.push_back({std::move(glyphs), lineWidth});
+        line.width = Width(line.glyphs);
         start = end;
     }
 }
 
-TextLayouter::Lines TextLayouter::Arrange(std::string_view utf8, const TextStyle& style,
-                                          int pixelSize, float maxWidth) {
-    Lines out;
+const TextLayouter::Lines& TextLayouter::Arrange(std::string_view utf8, const TextStyle& style,
+                                                 int pixelSize, float maxWidth) {
+    Lines& out = lines_;
+    out.count = 0;
+    out.widest = 0.0f;
     fonts_->SetPixelSize(pixelSize);
     const FT_Size_Metrics& metrics = fonts_->primary().face()->size->metrics;
     out.ascent = static_cast<float>(metrics.ascender) / kFixed;
@@ -130,15 +140,15 @@ TextLayouter::Lines TextLayouter::Arrange(std::string_view utf8, const TextStyle
         if (end == std::string_view::npos) end = utf8.size();
         std::string_view paragraph = utf8.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-        const std::size_t first = out.lines.size();
+        const std::size_t first = out.count;
         ArrangeParagraph(paragraph, style, maxWidth, out);
-        if (out.lines.size() == first) out.lines.push_back({});  // an empty line keeps its place
-        for (std::size_t i = first; i < out.lines.size(); ++i)
-            for (ShapedGlyph& g : out.lines[i].glyphs)
+        if (out.count == first) out.Add();  // an empty line keeps its place
+        for (std::size_t i = first; i < out.count; ++i)
+            for (ShapedGlyph& g : out.storage[i].glyphs)
                 g.cluster += static_cast<std::uint32_t>(start);
         start = end + 1;
     }
-    for (const Line& line : out.lines)
+    for (const Line& line : out.lines())
         out.widest = std::max(out.widest, static_cast<float>(line.width) / kFixed);
     return out;
 }
@@ -181,21 +191,32 @@ const AtlasGlyph& TextLayouter::Rasterised(const ShapedGlyph& glyph, int pixelSi
 
 TextLayout TextLayouter::Layout(std::string_view utf8, const TextStyle& style, glm::vec2 box) {
     TextLayout layout;
+    Layout(utf8, style, box, layout);
+    return layout;
+}
+
+void TextLayouter::Layout(std::string_view utf8, const TextStyle& style, glm::vec2 box,
+                          TextLayout& layout) {
+    layout.quads.clear();
+    layout.size = glm::vec2(0.0f);
+    layout.fontSize = 0.0f;
+    layout.lineCount = 0;
+    layout.fits = true;
     layout.atlasGeneration = atlas_.generation();
-    if (fonts() == nullptr) return layout;
+    if (fonts() == nullptr) return;
     const int pixelSize = style.bestFit ? BestFitSize(utf8, style, box) : PixelSize(style.fontSize);
-    const Lines lines = Arrange(utf8, style, pixelSize, box.x);
+    const Lines& lines = Arrange(utf8, style, pixelSize, box.x);
     layout.size = lines.size();
     layout.fontSize = static_cast<float>(pixelSize);
-    layout.lineCount = static_cast<int>(lines.lines.size());
+    layout.lineCount = static_cast<int>(lines.count);
     layout.fits = Fits(lines, box);
 
     float top = 0.0f;
     if (style.vertical == VerticalAlign::Middle) top = (box.y - layout.size.y) / 2.0f;
     if (style.vertical == VerticalAlign::Bottom) top = box.y - layout.size.y;
     constexpr float kPage = GlyphAtlas::kPageSize;
-    for (std::size_t index = 0; index < lines.lines.size(); ++index) {
-        const Line& line = lines.lines[index];
+    for (std::size_t index = 0; index < lines.count; ++index) {
+        const Line& line = lines.storage[index];
         const float width = static_cast<float>(line.width) / kFixed;
         float pen = 0.0f;
         if (style.horizontal == HorizontalAlign::Center) pen = (box.x - width) / 2.0f;
@@ -220,7 +241,6 @@ TextLayout TextLayouter::Layout(std::string_view utf8, const TextStyle& style, g
             pen += static_cast<float>(g.xAdvance);
         }
     }
-    return layout;
 }
 
 glm::vec2 TextLayouter::PreferredSize(std::string_view utf8, const TextStyle& style,

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // The text in a box of `box` pixels (width, height): lines wrap at the width when the
     // style wraps; `fits` tells whether the lines stay inside the box.
     TextLayout Layout(std::string_view utf8, const TextStyle& style, glm::vec2 box);
+    // The same in place of `layout`, reusing its memory: a label laying out a text no longer
+    // than ones it had before allocates nothing.
+    void Layout(std::string_view utf8, const TextStyle& style, glm::vec2 box, TextLayout& layout);
     // The size the text wants: its widest line and the height of its lines, at the style's
     // size (best fit: its largest), wrapping at `wrapWidth` when the style wraps.
     glm::vec2 PreferredSize(std::string_view utf8, const TextStyle& style,
@@ -48,15 +52,21 @@ private:
         std::vector<ShapedGlyph> glyphs;  // visual order
         int width = 0;                    // 1/64 pixel
     };
+    // The lines of a text. Lines past `count` keep their glyph vectors for the next text.
     struct Lines {
-        std::vector<Line> lines;
+        std::vector<Line> storage;
+        std::size_t count = 0;
         float lineHeight = 0.0f;
         float ascent = 0.0f;
         float widest = 0.0f;
+        std::span<const Line> lines() const { return {storage.data(), count}; }
+        Line& Add();
         glm::vec2 size() const;
     };
 
-    Lines Arrange(std::string_view utf8, const TextStyle& style, int pixelSize, float maxWidth);
+    // The text's lines, in scratch kept until the next call.
+    const Lines& Arrange(std::string_view utf8, const TextStyle& style, int pixelSize,
+                         float maxWidth);
     void ArrangeParagraph(std::string_view paragraph, const TextStyle& style, float maxWidth,
                           Lines& out);
     static bool Fits(const Lines& lines, glm::vec2 box);
@@ -66,6 +76,16 @@ private:
     const Resources& resources_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<LineBreaker> breaker_;
+    // Scratch reused by every layout, so laying out allocates only when a text is longer
+    // than any before it.
+    TextShaper shaper_;
+    Lines lines_;
+    std::vector<FontRun> runs_;
+    std::vector<FontRun> lineRuns_;
+    std::vector<ShapedGlyph> paragraphGlyphs_;
+    std::vector<int> prefix_;
+    std::vector<bool> clusterStart_;
+    std::vector<std::size_t> breaks_;
     bool fontsTried_ = false;
     GlyphAtlas atlas_;
 };

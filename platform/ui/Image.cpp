@@ -35,15 +35,19 @@ glm::vec2 SquareEdge(float angle) {
 
 }  // namespace
 
-void Image::SetSprite(std::string atlasName, std::string spriteName) {
-    atlas = std::move(atlasName);
-    sprite = std::move(spriteName);
+// Assigned in place, so a row showing another picture reuses the names' memory.
+void Image::SetSprite(std::string_view atlasName, std::string_view spriteName) {
+    atlas = atlasName;
+    sprite = spriteName;
 }
 
 const UiSprite* Image::resolvedSprite() const {
     if (atlas.empty() || sprite.empty() || !UiAtlases::HasCurrent()) return nullptr;
     if (cache_.atlas != atlas || cache_.sprite != sprite) {
-        cache_ = {atlas, sprite, UiAtlases::Current().Find(atlas, sprite)};
+        // Assigned in place, so the names reuse the cache's memory.
+        cache_.found = UiAtlases::Current().Find(atlas, sprite);
+        cache_.atlas = atlas;
+        cache_.sprite = sprite;
     }
     return cache_.found;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/Fillable.h"
 #include "platform/ui/Graphic.h"
@@ -41,7 +42,7 @@ public:
     float GetFillAmount() const override { return fillAmount; }
     void SetFillAmount(float amount) override { fillAmount = amount; }
 
-    void SetSprite(std::string atlasName, std::string spriteName);
+    void SetSprite(std::string_view atlasName, std::string_view spriteName);
     // The sprite named by `atlas` and `sprite`, or null (a plain rectangle).
     const UiSprite* resolvedSprite() const;
     // Sizes the rectangle to the sprite's pixels (over pixelsPerUnit).

@@ -62,10 +62,10 @@ UiAtlases::Atlas UiAtlases::Load(const std::string& name) const {
 }
 
 const UiSprite* UiAtlases::Find(std::string_view atlas, std::string_view sprite) {
-    auto at = atlases_.find(std::string(atlas));
+    auto at = atlases_.find(atlas);
     if (at == atlases_.end())
         at = atlases_.emplace(std::string(atlas), Load(std::string(atlas))).first;
-    const auto found = at->second.sprites.find(std::string(sprite));
+    const auto found = at->second.sprites.find(sprite);
     if (found != at->second.sprites.end()) return &found->second;
     const std::string key = std::string(atlas) + "/" + std::string(sprite);
     if (!reported_[key]) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/CurrentInstance.h"
+#include "platform/StringHash.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTexture.h"
 
@@ -32,11 +33,12 @@ private:
     UiAtlases() = default;
 
     struct Atlas {
-        std::unordered_map<std::string, UiSprite> sprites;
+        std::unordered_map<std::string, UiSprite, StringHash, std::equal_to<>> sprites;
     };
     Atlas Load(const std::string& name) const;
 
-    std::unordered_map<std::string, Atlas> atlases_;
+    // Searched with the names as they come, so a lookup allocates nothing.
+    std::unordered_map<std::string, Atlas, StringHash, std::equal_to<>> atlases_;
     std::unordered_map<std::string, bool> reported_;
 };
 

@@ -16,7 +16,6 @@
 #include "platform/RoutineRunner.h"
 #include "platform/text/Text.h"
 #include "platform/ui/RecyclingScrollList.h"
-#include "platform/ui/ScrollRect.h"
 #include "screens/core/MessageName.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
@@ -122,20 +121,7 @@ void UIMain::BindTabs() {
     }
 }
 
-// The pool gives the screen fresh ids every life, which the scroll views' own references to
-// their viewport and content do not follow; they are pointed at them again.
-void UIMain::RebindScrollViews() const {
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        RecyclingScrollList* list = List(static_cast<Tab>(tab));
-        auto* view = list ? list->gameObject().GetComponent<ScrollRect>() : nullptr;
-        if (!view) continue;
-        view->viewport = Handle<GameObject>(list->gameObject().FindChild("Viewport"));
-        view->content = Handle<GameObject>(list->gameObject().FindChild("Viewport/Content"));
-    }
-}
-
 void UIMain::Show() {
-    RebindScrollViews();
     WidgetAccess::Play(&gameObject(), "show");
     if (DataManager::RewardCount() >= 1 && DataManager::IsFirstStoreToMainGuide()) {
         if (滚动) 滚动->JumpTo(1);

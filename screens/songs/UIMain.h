@@ -61,7 +61,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RebindScrollViews() const;
     void BindTabs();
     void BindCells(Tab tab);
     void OnCell(Tab tab, GameObject& cell, int index);

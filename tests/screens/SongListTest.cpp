@@ -10,6 +10,9 @@
 #include "platform/World.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/ScrollRect.h"
 #include "screens/core/ParamList.h"
 #include "screens/menubar/UIMainMenu.h"
 #include "screens/overlays/UITipsDestroy.h"
@@ -293,6 +296,15 @@ TEST_F(SongListTest, TheListComesBackWithTheSameRowsAndItsTab) {
     EXPECT_EQ(shown, std::min<int>(list->HOT滚动->totalCount(), static_cast<int>(rows)));
     EXPECT_TRUE(ui_->GetUI("UIMainMenu"));
     EXPECT_TRUE(ui_->GetUI("UIBg"));
+    // In the new life every tab's scroll view still moves its own rows.
+    for (RecyclingScrollList* tab : {list->滚动, list->HOT滚动, list->Fav滚动, list->解锁滚动}) {
+        const auto* view = tab->gameObject().GetComponent<ScrollRect>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->contentRect(),
+                  tab->gameObject().FindChild("Viewport/Content")->GetComponent<RectTransform>());
+        EXPECT_EQ(view->viewRect(),
+                  tab->gameObject().FindChild("Viewport")->GetComponent<RectTransform>());
+    }
 }
 
 TEST_F(SongListTest, TheBottomMenuKeepsTheSongListUntilThereIsAShop) {
