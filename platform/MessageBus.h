@@ -10,6 +10,7 @@
 
 #include "platform/CurrentInstance.h"
 #include "platform/Object.h"
+#include "platform/StringHash.h"
 
 namespace cadence {
 
@@ -55,12 +56,6 @@ private:
         std::optional<bool> payload;
         Handle<const Object> owner;
         bool owned = false;
-    };
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
     };
     using ListenerList = std::vector<Listener>;
 

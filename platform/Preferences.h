@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/CurrentInstance.h"
+#include "platform/StringHash.h"
 
 namespace cadence {
 
@@ -72,13 +73,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     class Database;  // the SQLite file behind the store
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
-    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    using Values = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
 
     template <class T>
     const T* Find(std::string_view key) const;
@@ -96,7 +91,7 @@ private:
     Durability durability_;
     std::unique_ptr<Database> database_;  // null while the file cannot be written
     Values values_;
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> unsaved_;  // set or deleted
+    std::unordered_set<std::string, StringHash, std::equal_to<>> unsaved_;  // set or deleted
     bool clearOnSave_ = false;   // DeleteAll not yet in the file
     bool startedFresh_ = false;  // the file was damaged and moved aside
     std::string savingOff_;

@@ -4,7 +4,6 @@
 
 #include <cadence/BuildSettings.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "app/FrameDriver.h"
@@ -26,11 +25,6 @@
 
 namespace cadence {
 namespace {
-
-std::filesystem::path PackedContent() {
-    const char* content = std::getenv("CADENCE_CONTENT_DIR");
-    return content ? content : "content";
-}
 
 // The first song played from start-up with the real screens over the packed content, the
 // perfect bot steering, with nothing listening on the network.
@@ -67,7 +61,7 @@ protected:
     static bool Open(const std::string& screen) { return UIMgr::Instance()->GetUI(screen); }
     static float GameTime() { return RoadMgr::Instance()->GameTime; }
 
-    test::TestEngine engine{PackedContent()};
+    test::TestEngine engine{test::PackedContent()};
     FrameDriver frames{*engine, 1.0f / 60.0f, nullptr};
     std::optional<GameSession> game;
     std::shared_ptr<AutoPlayBot> bot;
