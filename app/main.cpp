@@ -14,6 +14,7 @@
 #include "StartupCommand.h"
 #include "WindowCommand.h"
 #include "content/ResourcesManager.h"
+#include "data/SpriteManager.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/decorations/ChannelDebug.h"
 #include "gameplay/level/LevelDump.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     cadence::RegisterStartupComponents();
     cadence::Engine engine({.contentDir = contentDir, .dataDir = dataDir});
     if (listSongs) return cadence::ListSongs();
+    cadence::SpriteManager::CreateShipped();
     cadence::AnalyticsServices analytics(cadence::AnalyticsServices::FromBuildSettings(dataDir));
     analytics.Attach(engine);
     analytics.Start();

@@ -2,12 +2,15 @@
 // a catalogue of 1,000 songs and the list coasts (inertia), on a 1080x1920 portrait screen: the
 // frame's updates (the scroll view, the list moving its rows and redrawing those that come into
 // view) and building the UI's draw list. The catalogue is generated; the rows, screen and
-// layouts are the game's own. "allocs_per_frame" counts heap allocations once the rows
-// exist; "rows_passed" how far the list travelled.
-// BM_TapToPreGame: from a tap on the play button of a song whose audio is loaded to its
-// pre-game screen, the level built and the start button ready (wall time and frames; most
-// frames are the loading bar's animation). The round takes its audio from the packed song
-// source here, so decoding the song is not counted.
+// layouts are the game's own. "allocs_per_frame" counts heap allocations after a warm-up
+// flick, once the rows exist; "rows_passed" how far the list travelled.
+// BM_TapToFirstNote: from a tap on the play button of a song whose audio is loaded to the
+// first note of its round: the pre-game screen with the level built (frames and wall time;
+// most frames are the loading bar's animation), its start button pressed at once, and the
+// round until the ball lands on the first tile (frames; these are the song's own lead-in).
+// The time is wall time of the whole path, with each frame run as fast as it goes. The
+// round takes its audio from the packed song source here, so decoding the song is not
+// counted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +31,10 @@
 #include "data/SceneDataManager.h"
 #include "data/SongData.h"
 #include "data/SongDataManager.h"
+#include "data/SpriteManager.h"
 #include "gameplay/GameplayComponents.h"
+#include "gameplay/ball/AutoPlayBot.h"
+#include "gameplay/round/GameMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/RoutineRunner.h"
@@ -40,6 +46,7 @@
 #include "screens/SongListComponents.h"
 #include "screens/round/GameScreens.h"
 #include "screens/round/RoundScreenComponents.h"
+#include "screens/round/UIGameReady.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UIMain.h"
 #include "tests/screens/PackedContent.h"
@@ -50,6 +57,7 @@ namespace {
 
 constexpr int kSongs = 1000;
 constexpr int kFrames = 2000;
+constexpr int kWarmUpFrames = 120;
 constexpr float kDt = 1.0f / 60.0f;
 // A flick starts the list at this speed; the next comes once it has slowed to a tenth.
 constexpr float kFlickSpeed = 6000.0f;
@@ -84,8 +92,10 @@ struct SongListScreen {
         Input::SetScreenSize(1080, 1920);
         DataManager::ResetProcessState();
         DataManager::SetIsGuideFirstEnterMain(false);
+        DataManager::SetNewHand(1);  // a returning player: no first-play guide before a round
         SongDataManager::Instance().Reload();
         LanguagesManager::Instance().InitLanguage();
+        SpriteManager::CreateShipped();
         list = test::ScreenManagerOfTheStartScene()->Show<UIMain>(ECanvas::ECanvasMain);
         engine.Frames(2);
         songs = GeneratedCatalogue();
@@ -104,24 +114,43 @@ double Median(std::vector<double>& values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// Flicks the list again once it has slowed to a tenth, turning at either end.
+class Flicker {
+public:
+    explicit Flicker(ScrollRect& view) : view_(view) {}
+
+    void KeepMoving() {
+        if (std::abs(view_.velocity().y) >= kFlickSpeed / 10) return;
+        const float position = view_.verticalNormalizedPosition();
+        if (position <= 0.02f) direction_ = -1;
+        if (position >= 0.98f) direction_ = 1;
+        view_.SetVelocity({0, direction_ * kFlickSpeed});
+    }
+
+private:
+    ScrollRect& view_;
+    float direction_ = 1;  // down the list
+};
+
 void BM_SongListInertiaFrame(benchmark::State& state) {
     SongListScreen screen;
     ScrollRect& view = screen.view();
     RectTransform& content = *view.contentRect();
+    Flicker flicker(view);
     UiDrawList drawList;
+    // Until every row object exists and the glyphs of the titles are in the atlas.
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        flicker.KeepMoving();
+        screen.engine.Frames(1, kDt);
+        CanvasRenderer::Build(drawList);
+    }
     std::vector<double> micros;
     micros.reserve(kFrames);
     std::size_t allocations = 0;
     int framesWithoutAllocation = 0;
     float travelled = 0;
-    float direction = 1;  // down the list
     for (auto _ : state) {
-        if (std::abs(view.velocity().y) < kFlickSpeed / 10) {
-            const float position = view.verticalNormalizedPosition();
-            if (position <= 0.02f) direction = -1;
-            if (position >= 0.98f) direction = 1;
-            view.SetVelocity({0, direction * kFlickSpeed});
-        }
+        flicker.KeepMoving();
         const float before = content.anchoredPosition.y;
         const std::size_t allocationsBefore = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
@@ -144,10 +173,22 @@ void BM_SongListInertiaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SongListInertiaFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
-void BM_TapToPreGame(benchmark::State& state) {
+// Frames until `done`, or -1 after `limit` frames.
+template <class Done>
+int FramesUntil(test::TestEngine& engine, int limit, Done done) {
+    for (int frame = 0; frame < limit; ++frame) {
+        if (done()) return frame;
+        engine.Frames(1, kDt);
+    }
+    return -1;
+}
+
+void BM_TapToFirstNote(benchmark::State& state) {
     RegisterGameplayComponents();
     RegisterRoundScreenComponents();
-    double frames = 0;
+    double preGameFrames = 0;
+    double roundFrames = 0;
+    double preGameMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto screen = std::make_unique<SongListScreen>();
@@ -180,22 +221,43 @@ void BM_TapToPreGame(benchmark::State& state) {
             return;
         }
         UIItemSongBtn* row = screen->list->解锁滚动->CellAt(1)->GetComponent<UIItemSongBtn>();
+        // The player's finger, so that the first landing is a hit.
+        const auto bot = AutoPlayBot::Attach(*screen->engine, AutoPlayBot::Options{});
         state.ResumeTiming();
+
+        const auto tap = std::chrono::steady_clock::now();
         row->播放按钮->GetComponent<Button>()->onClick.Invoke();
-        for (int frame = 0; !UIMgr::Instance()->GetUI("UIGameReady"); ++frame, ++frames) {
-            if (frame == 1800) {
-                state.SkipWithError("no pre-game screen within 30 s of frames");
-                return;
-            }
-            screen->engine.Frames(1, kDt);
+        const int toPreGame = FramesUntil(screen->engine, 1800,
+                                          [] { return UIMgr::Instance()->Exist<UIGameReady>(); });
+        if (toPreGame < 0) {
+            state.SkipWithError("no pre-game screen within 30 s of frames");
+            return;
         }
+        preGameMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tap)
+                .count();
+        // Pressed as soon as it shows.
+        UIMgr::Instance()->GetUI<UIGameReady>()->StartRound();
+        const GameMgr& game = *GameMgr::Instance();
+        const int toFirstNote =
+            FramesUntil(screen->engine, 1800, [&game] { return game.HitNum + game.MissNum > 0; });
+        if (toFirstNote < 0 || game.HitNum != 1) {
+            state.SkipWithError("the first note was not hit within 30 s of frames");
+            return;
+        }
+        preGameFrames += toPreGame;
+        roundFrames += toFirstNote;
+
         state.PauseTiming();
         screen.reset();
         state.ResumeTiming();
     }
-    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["pre_game_frames"] = preGameFrames / runs;
+    state.counters["pre_game_ms"] = preGameMs / runs;
+    state.counters["round_frames"] = roundFrames / runs;
 }
-BENCHMARK(BM_TapToPreGame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TapToFirstNote)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cadence

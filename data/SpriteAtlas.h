@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "data/Sprite.h"
+#include "platform/StringHash.h"
 
 namespace cadence {
 
@@ -15,21 +15,17 @@ class SpriteAtlas {
 public:
     SpriteAtlas() = default;
     SpriteAtlas(std::string name, const std::vector<std::string>& spriteNames);
+    // The entries the packed "Atlases/<name>.json" lists; none (logged) when it is missing.
+    static SpriteAtlas Packed(std::string name);
 
     const std::string& name() const { return name_; }
-    // The entry of that name, or nullopt when the atlas has none.
-    std::optional<Sprite> GetSprite(std::string_view spriteName) const;
+    // The entry of that name, or null when the atlas has none. Kept by the atlas, so rows
+    // that show one allocate nothing.
+    const Sprite* GetSprite(std::string_view spriteName) const;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-
     std::string name_;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> sprites_;
+    std::unordered_map<std::string, Sprite, StringHash, std::equal_to<>> sprites_;
 };
 
 }  // namespace cadence

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,16 +16,18 @@ class SpriteManager : public Component {
 public:
     // The live manager, or nullptr before one is created.
     static SpriteManager* Instance() { return instance_; }
+    // A manager over the packed song and outfit atlases that lives across scene switches.
+    static SpriteManager& CreateShipped();
 
     SpriteAtlas IconSongAtlas;
     SpriteAtlas IconActorAtlas;
     std::vector<Sprite> SongTypeImage;  // badge pictures by index
     Sprite DefIcon;                     // song icon missing from the atlas
 
-    Sprite GetIconSong(std::string_view cover) const;
-    // nullopt for an index outside SongTypeImage.
-    std::optional<Sprite> GetSongType(std::size_t index) const;
-    std::optional<Sprite> GetIconActor(std::string_view icon) const;
+    const Sprite& GetIconSong(std::string_view cover) const;
+    // Null for an index outside SongTypeImage.
+    const Sprite* GetSongType(std::size_t index) const;
+    const Sprite* GetIconActor(std::string_view icon) const;
 
 protected:
     void Init() override { instance_ = this; }

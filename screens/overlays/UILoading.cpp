@@ -120,7 +120,7 @@ void UILoading::SetSongInfo() {
     if (const SpriteManager* sprites = SpriteManager::Instance())
         WidgetAccess::SetSprite(歌曲图标, sprites->GetIconSong(song->Cover));
     WidgetAccess::SetText(歌曲作者, song->Author);
-    WidgetAccess::SetText(歌曲名字, DisplayText::SongTitle(song->Name));
+    DisplayText::ShowSongTitle(歌曲名字, song->Name);
 }
 
 void UILoading::SetProgress(float progress, std::function<void()> action) {

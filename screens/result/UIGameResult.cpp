@@ -163,7 +163,7 @@ void UIGameResult::Show() {
     if (CurrentData)
         WidgetAccess::SetText(最高分,
                               std::to_string(ResultRecord::StoreBestScore(*CurrentData, score)));
-    WidgetAccess::SetText(歌名, CurrentData ? DisplayText::SongTitle(CurrentData->Name) : "");
+    DisplayText::ShowSongTitle(歌名, CurrentData ? std::string_view(CurrentData->Name) : "");
     if (SoundManager* sound = Existing<SoundManager>())
         sound->PlaySound(StarsEarned() < kAllStars ? "gameFail" : "gameSucces", 1, false);
 

@@ -29,7 +29,7 @@ UIRewardNewSong* UIRewardNewSong::ShowForSong(SongData* data) {
     WidgetAccess::SetActive(gift->新手引导, true);
     if (const SpriteManager* sprites = SpriteManager::Instance())
         WidgetAccess::SetSprite(gift->图标, sprites->GetIconSong(data->Cover));
-    WidgetAccess::SetText(gift->歌名, DisplayText::SongTitle(data->Name));
+    DisplayText::ShowSongTitle(gift->歌名, data->Name);
     WidgetAccess::SetText(gift->歌曲作者, data->Author);
     return gift;
 }

@@ -1,7 +1,6 @@
 #include "screens/round/UIGameReady.h"
 
 #include "data/DataManager.h"
-#include "data/Global.h"
 #include "data/SongData.h"
 #include "data/UILocalization.h"
 #include "gameplay/level/IScene.h"
@@ -13,25 +12,13 @@
 #include "screens/round/RoundEvents.h"
 #include "screens/round/UIGameMain.h"
 #include "screens/round/Widgets.h"
+#include "screens/widgets/DisplayText.h"
 #include "services/IAdsManager.h"
 
 namespace cadence {
 namespace {
 
 constexpr int kMenusFromResults = 2;  // result screens seen before the way back shows
-
-// Arabic names carry their line breaks as the two characters "\n". The text widget shapes
-// and orders right-to-left text itself.
-std::string DisplayedSongName(const std::string& name) {
-    if (!Global::IsArabic(name)) return name;
-    std::string shown;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const bool lineBreak = name[i] == '\\' && i + 1 < name.size() && name[i + 1] == 'n';
-        shown += lineBreak ? '\n' : name[i];
-        i += lineBreak ? 1 : 0;
-    }
-    return shown;
-}
 
 }  // namespace
 
@@ -53,7 +40,7 @@ void UIGameReady::Show() {
     best += ": \n";
     best += std::to_string(song ? song->BestScore() : 0);
     Widgets::SetText(最高分, best);
-    Widgets::SetText(歌名, DisplayedSongName(song ? song->Name : std::string()));
+    DisplayText::ShowSongTitle(歌名, song ? std::string_view(song->Name) : "");
     if (song) DataManager::SetPlayedSong(song->SongId);
     const bool menusKnown = DataManager::OpenSettlementCount() >= kMenusFromResults;
     if (返回按钮) 返回按钮->SetActive(menusKnown);

@@ -170,10 +170,8 @@ void UIItemSongBtn::RefreshData(SongData* song) {
 
     if (const SpriteManager* sprites = SpriteManager::Instance())
         WidgetAccess::SetSprite(图标, sprites->GetIconSong(song->Cover));
-    else
-        WidgetAccess::SetSprite(图标, Sprite{"IconSongAtlas", song->Cover});
-    WidgetAccess::SetText(歌名, DisplayText::SongTitle(song->Name));
-    WidgetAccess::SetText(作者, DisplayText::SongTitle(song->Author));
+    DisplayText::ShowSongTitle(歌名, song->Name);
+    DisplayText::ShowSongTitle(作者, song->Author);
 
     ShowButtons(unlocked);
     WidgetAccess::SetText(金币值, std::to_string(song->UnlockNum));

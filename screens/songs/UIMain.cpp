@@ -260,11 +260,9 @@ void UIMain::OnPlayMusicBtn() {
         SongDataManager::Instance().SondIdDic.Get(DataManager::CurrentPlaySongID);
     if (!song) return;
     WidgetAccess::SetActive(discMark_, !song->IsUnLock());
-    WidgetAccess::SetText(当前歌名, DisplayText::SongTitle(song->Name));
+    DisplayText::ShowSongTitle(当前歌名, song->Name);
     if (const SpriteManager* sprites = SpriteManager::Instance())
         WidgetAccess::SetSprite(当前歌图标, sprites->GetIconSong(song->Cover));
-    else
-        WidgetAccess::SetSprite(当前歌图标, Sprite{"IconSongAtlas", song->Cover});
     if (歌曲播放控制) 歌曲播放控制->speed = 1;
 }
 

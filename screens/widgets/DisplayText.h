@@ -1,16 +1,20 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace cadence {
 
-// Texts of the tables made ready for a text widget.
+class GameObject;
+class Text;
+
+// Texts of the tables put on text widgets.
 class DisplayText {
 public:
-    // A song title: an Arabic one has its written "\n" pairs turned into line breaks;
-    // others are shown as they are.
-    static std::string SongTitle(std::string_view name);
+    // A song title or artist: an Arabic one has its written "\n" pairs turned into line
+    // breaks; others are shown as they are. Written into the label's own text, so a row
+    // coming into view allocates nothing.
+    static void ShowSongTitle(Text* label, std::string_view name);
+    static void ShowSongTitle(GameObject* label, std::string_view name);
 };
 
 }  // namespace cadence

@@ -22,6 +22,7 @@
 #include "screens/views/TextClamMove.h"
 #include "screens/views/TouchFade.h"
 #include "screens/views/UGUISizeAutoChange.h"
+#include "screens/widgets/DisplayText.h"
 #include "tests/support/TestSupport.h"
 
 namespace cadence {
@@ -260,6 +261,23 @@ TEST_F(WidgetBehaviourTest, ContentSizeFilterFitsTheListUnderItsHeader) {
     EXPECT_FLOAT_EQ(list->size().y, 1000 - 200 - 50);
     EXPECT_FLOAT_EQ(content->size().y, 750 + 150);
     EXPECT_FLOAT_EQ(list->size().x, 300);
+}
+
+TEST_F(WidgetBehaviourTest, SongTitlesBreakWrittenLinesOnlyInArabic) {
+    auto* label = Widget("Title", canvas, {300, 80})->gameObject().AddComponent<Text>();
+    struct Case {
+        std::string_view name;
+        std::string_view shown;
+    };
+    for (const Case& c : {Case{"\u0646\u064a\u0648\u0646\\n\u062c\u0627\u062f\u0629",
+                               "\u0646\u064a\u0648\u0646\n\u062c\u0627\u062f\u0629"},
+                          Case{"Back\\nslash", "Back\\nslash"},
+                          Case{"\u0646\\", "\u0646\\"},  // a lone backslash at the end
+                          Case{"", ""}}) {
+        DisplayText::ShowSongTitle(&label->gameObject(), c.name);
+        EXPECT_EQ(label->text, c.shown) << c.name;
+    }
+    DisplayText::ShowSongTitle(static_cast<GameObject*>(nullptr), "no label");
 }
 
 }  // namespace
