@@ -2,8 +2,6 @@
 
 #include <cadence/BuildSettings.h>
 
-#include <cstdlib>
-
 #include "app/SceneStart.h"
 #include "app/StartupCommand.h"
 #include "content/AuditDataManager.h"
@@ -32,10 +30,7 @@ protected:
         RegisterGameplayComponents();
         RegisterStartupComponents();
     }
-    StartupTest() {
-        const char* content = std::getenv("CADENCE_CONTENT_DIR");
-        contentDir = content ? content : "content";
-    }
+    StartupTest() : contentDir(test::PackedContent()) {}
     ~StartupTest() override {
         engine.reset();
         ResourcesManager::ContentServer() = build_settings::kContentServer.Text();

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/AppInfo.h"
 #include "platform/Files.h"
+#include "tests/support/TestSupport.h"
 
 namespace cadence {
 namespace {
 
 nlohmann::json ReadShipped(const std::string& relative) {
-    const char* content = std::getenv("CADENCE_CONTENT_DIR");
-    if (!content) return nullptr;
-    const auto text = Files::ReadText(std::filesystem::path(content) / relative);
+    const auto text = Files::ReadText(test::PackedContent() / relative);
     return text ? nlohmann::json::parse(*text, nullptr, false) : nullptr;
 }
 

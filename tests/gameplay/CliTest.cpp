@@ -13,6 +13,7 @@
 #include "gameplay/round/HitScore.h"
 #include "tests/gameplay/GameplayWorld.h"
 #include "tests/support/TestServers.h"
+#include "tests/support/TestSupport.h"
 
 namespace cadence {
 namespace {
@@ -268,9 +269,8 @@ TEST_F(CliTest, MissingContentFailsWithAClearMessage) {
 // pacing: one unbroken combo to the end, scored by the rules, and the same round each time.
 TEST(ShippedSongsTest, PerfectBotFinishesEverySongTheSameAtEveryFrameRate) {
     test::TempDir data;
-    const auto server = test::TestServer::Content(
-        std::filesystem::path(std::getenv("CADENCE_CONTENT_DIR")) / "server");
-    const std::string contentDir = std::getenv("CADENCE_CONTENT_DIR");
+    const auto server = test::TestServer::Content(test::PackedContent() / "server");
+    const std::string contentDir = test::PackedContent().string();
     const std::string dirs = " --data-dir " + data.path().string() + " --content-dir " +
                              contentDir + " --content-url " + server->base();
     const Outcome list = Cadence("--list-songs" + dirs);

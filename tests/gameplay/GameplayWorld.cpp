@@ -1,9 +1,7 @@
 #include "tests/gameplay/GameplayWorld.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 
 #include "content/Encryption.h"
 #include "data/Const.h"
@@ -26,9 +24,7 @@ namespace cadence::test {
 namespace {
 
 std::filesystem::path PackedResources() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    if (!dir) throw std::runtime_error("CADENCE_CONTENT_DIR is not set");
-    return std::filesystem::path(dir) / "Resources";
+    return PackedContent() / "Resources";
 }
 
 constexpr const char* kActors =

@@ -198,11 +198,6 @@ TEST(AudioDecoderTest, BytesThatAreNoAudioAreRefusedWithAReason) {
     }
 }
 
-std::filesystem::path ContentDir() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return dir ? dir : "";
-}
-
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -218,8 +213,7 @@ double FirstSoundAt(const AudioClip& clip, float level) {
 }
 
 TEST(AudioDecoderTest, ShippedClipsDecodeWithTheirSoundsOnTime) {
-    const auto content = ContentDir();
-    ASSERT_FALSE(content.empty()) << "CADENCE_CONTENT_DIR is not set";
+    const std::filesystem::path content = test::PackedContent();
     // The calibration clip is 3 s with one click starting at exactly 1.5 s.
     const int rate = AudioConfig{}.sampleRate;  // what the game decodes at
     auto ogg =

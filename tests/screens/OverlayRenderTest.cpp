@@ -32,10 +32,8 @@ double Brightness(const std::vector<std::uint8_t>& rgba, int y0, int y1) {
 // The shipped backdrop and input blocker, drawn offscreen through the screen manager. With
 // CADENCE_UI_SCREENSHOT set, the frame with both is also written there.
 TEST(OverlayRenderTest, BackdropFillsTheScreenAndTheMaskDimsIt) {
-    const char* content = std::getenv("CADENCE_CONTENT_DIR");
-    ASSERT_NE(content, nullptr) << "CADENCE_CONTENT_DIR is not set";
     RegisterScreenComponents();
-    test::TestEngine engine{std::filesystem::path(content)};
+    test::TestEngine engine{test::PackedContent()};
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto window = SdlWindow::Open({.width = kWidth, .height = kHeight, .vsync = false});
     ASSERT_TRUE(window) << "no offscreen GL context";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -176,9 +175,7 @@ TEST_F(WidgetBehaviourTest, TextClamMoveStaysWhileNarrowAndScrollsOnceWider) {
 
 // With a label the words decide, not the label's rectangle.
 TEST(TextScrollerLabelTest, ALabelScrollsOnceItsWordsOutgrowTheFrame) {
-    const char* content = std::getenv("CADENCE_CONTENT_DIR");
-    ASSERT_NE(content, nullptr) << "CADENCE_CONTENT_DIR is not set";
-    test::TestEngine engine{std::filesystem::path(content)};
+    test::TestEngine engine{test::PackedContent()};
     Input::SetScreenSize(1080, 1920);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<RectTransform>();

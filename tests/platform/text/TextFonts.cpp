@@ -1,14 +1,14 @@
 #include "tests/platform/text/TextFonts.h"
 
-#include <cstdlib>
 #include <filesystem>
+
+#include "tests/support/TestSupport.h"
 
 namespace cadence::test {
 namespace {
 
 std::filesystem::path ContentResources() {
-    const char* dir = std::getenv("CADENCE_CONTENT_DIR");
-    return std::filesystem::path(dir != nullptr ? dir : "content") / "Resources";
+    return PackedContent() / "Resources";
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ Rgb Mean(const std::vector<std::uint8_t>& rgba, int x0, int y0, int x1, int y1) 
 // The demo layout from the packed content, drawn offscreen on a small portrait screen
 // with no scene camera. With CADENCE_UI_SCREENSHOT set, the frame is also written there.
 TEST(UiRenderTest, TheDemoLayoutDrawsInAFewBatches) {
-    const char* content = std::getenv("CADENCE_CONTENT_DIR");
-    ASSERT_NE(content, nullptr) << "CADENCE_CONTENT_DIR is not set";
-    test::TestEngine engine{std::filesystem::path(content)};
+    test::TestEngine engine{test::PackedContent()};
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto window = SdlWindow::Open({.width = kWidth, .height = kHeight, .vsync = false});
     ASSERT_TRUE(window) << "no offscreen GL context";
