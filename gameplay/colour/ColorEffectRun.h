@@ -8,7 +8,9 @@
 
 namespace cadence {
 
-// A sweep along the road when the theme changes during play.
+// A sweep along the road when the theme changes during play. Its positions are local to a
+// parent that keeps up with the camera (the floor), so it rests behind the camera, out of
+// sight, and runs ahead down the road wherever the ball is.
 class ColorEffectRun : public IColor {
 public:
     glm::vec3 startLocalPosition{0.0f};

@@ -87,12 +87,12 @@ TEST_F(ColourThemeTest, MismatchedTablesAreLoggedAndLeaveTheMaterial) {
 }
 
 // The transition effects skip the loading's theme and run on changes during play: the sweep
-// runs the road to z = 120 in 1.5 s and comes back.
+// runs from its rest to 120 ahead of the floor in 1.5 s and comes back.
 TEST_F(ColourThemeTest, TransitionEffectsRunOnlyDuringPlay) {
-    GameObject* sweep = GameObject::Find("ThemeSweep");
+    GameObject* sweep = GameObject::Find("plane/ThemeSweep");
     auto* run = sweep->GetComponent<ColorEffectRun>();
     GameObject* flash = GameObject::Find("ThemeFlash");
-    const glm::vec3 start(0.0f, 0.05f, 0.0f);
+    const glm::vec3 start(0.0f, 0.65f, -2.0f);
     EXPECT_FLOAT_EQ(run->movetime, 1.5f);
     EXPECT_EQ(sweep->transform().localPosition(), start);
     EXPECT_FALSE(run->effect->activeSelf());

@@ -238,7 +238,7 @@ TEST(ItemTest, ScenerySegmentsLeapfrogAndReArm) {
 
     ASSERT_TRUE(world.RunUntil([&] { return z(path1) > 0.0f; }));
     EXPECT_FLOAT_EQ(z(path1), 120.0f);
-    EXPECT_GT(PlayerMgr::Instance()->CarrierPosition().z, 60.0f);
+    EXPECT_GT(PlayerMgr::Instance()->CarrierPosition().z, path2->transform().position().z);
     auto* volume = loop->gameObject().GetComponent<TriggerVolume>();
     EXPECT_FALSE(volume->enabled());
     world.Frames(179);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "data/DataManager.h"
 #include "data/SongData.h"
 #include "gameplay/colour/ChangColor.h"
@@ -15,10 +19,13 @@
 #include "gameplay/road/ObjRoadLength.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/SceneObjMgr.h"
+#include "platform/Camera.h"
 #include "platform/GameDebug.h"
 #include "platform/GameObject.h"
 #include "platform/IndexedFormat.h"
+#include "platform/MeshData.h"
 #include "platform/MeshRenderer.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "tests/gameplay/GameplayWorld.h"
 
@@ -261,6 +268,54 @@ TEST(LevelSceneTest, SelectedSceneOutfitDressesTheScenery) {
             EXPECT_NE(path->FindChild(c.scenery), nullptr) << c.outfit << " " << segment;
         }
     }
+}
+
+// Where a portrait screen shows a world point: the main camera's clip space.
+glm::vec4 Clip(const glm::vec3& world) {
+    const Camera* camera = Camera::Main();
+    return camera->Projection(9.0f / 16.0f) * camera->View() * glm::vec4(world, 1.0f);
+}
+
+// The clip-space vertices of an object's mesh.
+std::vector<glm::vec4> ClipCorners(const GameObject& object) {
+    const auto* renderer = object.GetComponent<MeshRenderer>();
+    MeshData mesh;
+    const nlohmann::json* doc = Resources::Current().LoadJson("Meshes/" + renderer->mesh);
+    if (!doc || !MeshData::FromJson(*doc, renderer->mesh, mesh)) return {};
+    std::vector<glm::vec4> corners;
+    for (const MeshData::Vertex& v : mesh.vertices)
+        corners.push_back(Clip(object.transform().TransformPoint(v.position)));
+    return corners;
+}
+
+bool BelowTheView(const glm::vec4& clip) {
+    return clip.y < -clip.w;
+}
+
+// Before play the camera sees neither the resting theme sweep nor the bare floor behind the
+// first scenery segment: both lie below the bottom of its view. A theme change in play runs
+// the sweep through the view.
+TEST(LevelSceneTest, PreGameViewShowsNoSweepAndNoBareFloor) {
+    test::GameplayWorld world;
+    DataManager::SetSelectScene(3000);  // the city, whose segments lay a ground over the floor
+    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
+    world.Frames(60);
+    ASSERT_NE(Camera::Main(), nullptr);
+    GameObject* sweep = GameObject::Find("plane/ThemeSweep");
+    GameObject* ground = GameObject::Find("Scenery/Path1/Scene_City/Ground");
+    ASSERT_TRUE(sweep && ground);
+    const std::vector<glm::vec4> sweepCorners = ClipCorners(*sweep);
+    ASSERT_FALSE(sweepCorners.empty());
+    for (const glm::vec4& corner : sweepCorners)
+        EXPECT_TRUE(BelowTheView(corner));
+    EXPECT_TRUE(std::ranges::any_of(ClipCorners(*ground), BelowTheView))
+        << "the ground's near edge is in view";
+
+    world.Start();
+    ColorMgr::Instance()->RefreshColorIndex();
+    world.Frames(20);
+    const glm::vec4 middle = Clip(sweep->transform().position());
+    EXPECT_TRUE(middle.w > 0 && std::abs(middle.x) < middle.w && std::abs(middle.y) < middle.w);
 }
 
 }  // namespace
