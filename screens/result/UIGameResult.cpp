@@ -301,6 +301,13 @@ Routine UIGameResult::ResultSequence() {
     }
     co_await Seconds{0.2};
 
+    // The nudge must not cut the show animation short: its "Show" event is what lets the
+    // buttons work, and its end sets the panel's size. With nothing to count it comes early.
+    const Until shown{[this] {
+        const Animator* animator = ani->animator;
+        return !animator || (isShowOver && animator->state() != "Show");
+    }};
+    co_await shown;
     if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject())) animator->SetTrigger("next");
     co_await Seconds{0.5};
 

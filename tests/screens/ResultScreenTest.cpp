@@ -114,6 +114,24 @@ TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3 + hitCoins));
 }
 
+// Home, next and replay work once the show animation has passed its "Show" event, and the
+// panel is its own size once it ends; the nudge of the button bar after the figures must not
+// cut it short, even with nothing to count.
+TEST_F(ResultScreenTest, TheShowAnimationRunsToItsEndWhateverTheScore) {
+    DataManager::SetOpenSettlementCount(3);
+    for (const int score : {0, 1234}) {
+        FinishRound(score, 0, 0, 0, 20);
+        UIGameResult* result = ShowResult();
+        ASSERT_NE(result, nullptr);
+        Seconds(3);
+        EXPECT_TRUE(result->isShowOver) << "score " << score;
+        const GameObject* panel = result->gameObject().FindChild("面板");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->transform().localScale(), glm::vec3(1.0f)) << "score " << score;
+        ui_->Hide<UIGameResult>();
+    }
+}
+
 TEST_F(ResultScreenTest, TheRoundFiguresReadInThePlayersLanguage) {
     struct Case {
         const char* language;
