@@ -37,6 +37,7 @@
 #include "screens/round/RoundEvents.h"
 #include "screens/round/UIGameMain.h"
 #include "screens/songs/UIItemSongBtn.h"
+#include "screens/songs/UIMain.h"
 #include "screens/widgets/DisplayText.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/WidgetAccess.h"
@@ -354,7 +355,11 @@ void UIGameResult::Hide() {
     // While the engine shuts down the pool is gone and the other screens go with it.
     UIMgr* ui = ObjectPool::HasCurrent() ? UIMgr::Instance() : nullptr;
     if (!ui) return;
-    for (const char* screen : {"UIBg", "UITop", "UIRewardNewSong"})
+    if (ui->GetUI("UIRewardNewSong")) ui->Hide("UIRewardNewSong");
+    // Home opens the song list before the hide animation ends; the background and the bar
+    // are the list's by then.
+    if (ui->Exist<UIMain>()) return;
+    for (const char* screen : {"UIBg", "UITop"})
         if (ui->GetUI(screen)) ui->Hide(screen);
 }
 
