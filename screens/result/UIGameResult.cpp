@@ -309,7 +309,10 @@ Routine UIGameResult::ResultSequence() {
         return !animator || (isShowOver && animator->state() != "Show");
     }};
     co_await shown;
-    if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject())) animator->SetTrigger("next");
+    // Nor the hide animation of a player leaving: its end takes the screen off.
+    if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject());
+        animator && animator->state() != "Hide")
+        animator->SetTrigger("next");
     co_await Seconds{0.5};
 
     const int coins = record_.hitCoins();

@@ -132,6 +132,24 @@ TEST_F(ResultScreenTest, TheShowAnimationRunsToItsEndWhateverTheScore) {
     }
 }
 
+// Leaving (home, replay, next) plays the hide animation, whose end takes the screen off; the
+// nudge of the button bar must not cut it short, whenever the player leaves.
+TEST_F(ResultScreenTest, TheScreenLeavesWheneverItsHideAnimationStarts) {
+    DataManager::SetOpenSettlementCount(3);
+    for (const int score : {0, 1234})
+        for (int frames = 21; frames <= 90; frames += 3) {
+            FinishRound(score, 0, 0, 0, 20);
+            UIGameResult* result = ShowResult();
+            ASSERT_NE(result, nullptr);
+            engine_.Frames(frames);
+            ASSERT_TRUE(result->isShowOver);
+            result->ani->Hide();
+            Seconds(1);
+            EXPECT_FALSE(ui_->Exist<UIGameResult>()) << "score " << score << ", " << frames;
+            if (ui_->Exist<UIGameResult>()) ui_->Hide<UIGameResult>();
+        }
+}
+
 TEST_F(ResultScreenTest, TheRoundFiguresReadInThePlayersLanguage) {
     struct Case {
         const char* language;
