@@ -8,6 +8,7 @@
 #include "FrameDriver.h"
 #include "Script.h"
 #include "WidgetFinder.h"
+#include "gameplay/round/GameMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -41,6 +42,11 @@ void Note(const std::string& what) {
     Log::Info("monkey " + std::string(at) + " s: " + what);
 }
 
+// A round runs without a tap (a first round has no pause button) and ends by itself.
+bool RoundPlaying() {
+    return GameMgr::HasInstance() && GameMgr::Instance()->IsGamePlaying();
+}
+
 }  // namespace
 
 Monkey::Monkey(FrameDriver& frames, Tap tap, std::uint32_t seed)
@@ -59,7 +65,7 @@ std::string Monkey::Play(float seconds) {
         const bool tapped = Act();
         std::string shown = OpenScreens();
         if (shown != screens) Note("screens " + shown);
-        if (tapped || shown != screens) lastChange = Time::unscaledTime();
+        if (tapped || shown != screens || RoundPlaying()) lastChange = Time::unscaledTime();
         screens = std::move(shown);
         if (Time::unscaledTime() - lastChange >= kStuckSeconds)
             return "nothing to tap and no screen shown or hidden for " +

@@ -17,7 +17,8 @@ class FrameDriver;
 // starts are played by whoever feeds the pointer besides it (a script's bot).
 class Monkey {
 public:
-    // Nothing to tap and no screen shown or hidden for this long is a stuck game.
+    // Nothing to tap, no screen shown or hidden and no round playing for this long is a stuck
+    // game.
     static constexpr float kStuckSeconds = 90.0f;
 
     using Tap = std::function<void(glm::vec2)>;

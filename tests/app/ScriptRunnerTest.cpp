@@ -6,6 +6,7 @@
 
 #include "app/Monkey.h"
 #include "data/DataManager.h"
+#include "gameplay/round/GameMgr.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/text/Text.h"
@@ -159,12 +160,15 @@ TEST_F(ScriptRunnerTest, MonkeyTapsOnlyWhatTakesATapAndRepeatsWithItsSeed) {
     EXPECT_NE(played("monkey 20 6"), first);
 }
 
-TEST_F(ScriptRunnerTest, MonkeyFailsWhenNothingCanBeTappedForLong) {
+TEST_F(ScriptRunnerTest, MonkeyFailsWhenNothingCanBeTappedForLongOutsideARound) {
     start->gameObject().SetActive(false);
     const double before = Time::unscaledTime();
     EXPECT_EQ(Run("monkey 200"),
               "nothing to tap and no screen shown or hidden for 90 s; open: none");
     EXPECT_NEAR(Time::unscaledTime() - before, Monkey::kStuckSeconds, 1.0);
+    // A round plays on by itself, with nothing to tap in a first round.
+    GameObject::Create("GameMgr")->AddComponent<GameMgr>()->SetState(EGameState::eGamePlaying);
+    EXPECT_EQ(Run("monkey 200"), "");
 }
 
 TEST_F(ScriptRunnerTest, AReturningPlayerIsPastTheFirstRoundsAndGuides) {
