@@ -33,6 +33,7 @@
 #include "screens/overlays/UITop.h"
 #include "screens/result/HitCoinRule.h"
 #include "screens/result/UIItemTask.h"
+#include "screens/rewards/UIRewardDestroy.h"
 #include "screens/rewards/UIRewardNewSong.h"
 #include "screens/round/RoundEvents.h"
 #include "screens/round/UIGameMain.h"
@@ -292,7 +293,10 @@ Routine UIGameResult::ResultSequence() {
     if (UITop::Instance) UITop::Instance->RefreshStar();
     co_await NextFrame{};
 
-    if (ResultRecord::OffersNewSongGift()) {
+    // One dialog at a time: a box the player opened meanwhile keeps the gift for a later
+    // result (its play button would leave the box over the next song's screens).
+    const bool boxOpen = UIMgr::Instance()->Exist<UIRewardDestroy>();
+    if (ResultRecord::OffersNewSongGift() && !boxOpen) {
         auto& songs = SongDataManager::Instance();
         UIRewardNewSong::ShowForSong(
             songs.GetAllCount() > kGiftSongRow ? &songs.GetItemIndex(kGiftSongRow) : nullptr);

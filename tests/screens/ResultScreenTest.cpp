@@ -219,6 +219,26 @@ TEST_F(ResultScreenTest, TheSecondResultOffersTheNewSongGiftOnce) {
     EXPECT_TRUE(DataManager::IsShowFirstPopReward());
 }
 
+// A box the player opened from the task panel before the gift came keeps the gift for a later
+// result: the gift's play button would leave the box open over the next song's screens.
+TEST_F(ResultScreenTest, TheGiftWaitsForAResultWithoutAnOpenBox) {
+    DataManager::SetOpenSettlementCount(1);
+    FinishRound(100, 3, 0, 0, 20);
+    ShowResult();
+    Seconds(0.5f);
+    ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop);
+    Seconds(4);
+    EXPECT_FALSE(ui_->Exist<UIRewardNewSong>());
+    EXPECT_FALSE(DataManager::IsShowFirstPopReward());
+    ui_->Hide<UIRewardDestroy>();
+    ui_->Hide<UIGameResult>();
+
+    FinishRound(100, 3, 0, 0, 20);
+    ShowResult();
+    Seconds(4);
+    EXPECT_TRUE(ui_->Exist<UIRewardNewSong>());
+}
+
 TEST_F(ResultScreenTest, DestroyScreensAreBuiltAfreshEachTime) {
     UITipsDestroy* first = UITipsDestroy::ShowTip("ad_not_ready", true);
     ASSERT_NE(first, nullptr);
