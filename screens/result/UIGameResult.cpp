@@ -370,10 +370,17 @@ void UIGameResult::Hide() {
         if (ui->GetUI(screen)) ui->Hide(screen);
 }
 
+void UIGameResult::Leave() {
+    // The task panel's box would open over the next screen while this one hides; it stays
+    // for the next result.
+    if (任务) Tweens::Current().Kill(任务);
+    ani->Hide();
+}
+
 void UIGameResult::OnHome() {
     if (!isShowOver) return;
     DataManager::SetClickSettlementHomeCount(DataManager::ClickSettlementHomeCount() + 1);
-    ani->Hide();
+    Leave();
     IScene::LoadScene("SceneMain");
     TrackClick(EventName::click_overpage_return);
 }
@@ -394,7 +401,7 @@ void UIGameResult::OnRewardTicket() {
 
 void UIGameResult::OnReplay() {
     if (!isShowOver) return;
-    ani->Hide();
+    Leave();
     DataManager::mCurrentSong = CurrentData;
     if (CurrentData) {
         CurrentData->ingame_scenes = "over";
@@ -418,7 +425,7 @@ void UIGameResult::AdClick() {
 void UIGameResult::OnAdRewarded(bool rewarded, AdType type) {
     UIMask::Unblock();  // the video has answered
     if (!rewarded || !Nextdata) return;
-    ani->Hide();
+    Leave();
     DataManager::mCurrentSong = Nextdata;
     Nextdata->ingame_type = type == AdType::UnlockSong ? "ad" : "free";
     Nextdata->ingame_scenes = "over";

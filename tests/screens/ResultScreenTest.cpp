@@ -14,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UILoading.h"
@@ -45,14 +46,18 @@ protected:
         TipsDataManager::Instance().Reload();
         UIItemTask::isGetReward = false;
         ui_ = GameObject::Create("UIMgr")->AddComponent<UIMgr>();
-        game_ = GameObject::Create("GameMgr")->AddComponent<GameMgr>();
-        road_ = GameObject::Create("RoadMgr")->AddComponent<RoadMgr>();
-        GameObject::Create("ItemMgr")->AddComponent<ItemMgr>();
+        MakeRoundManagers();
         song_ = SongDataManager::Instance().SondIdDic.begin()->second;
         DataManager::mCurrentSong = song_;
     }
     ~ResultScreenTest() override { Analytics::SetSink(nullptr); }
 
+    // The managers of a round's scene (a scene switch takes them down).
+    void MakeRoundManagers() {
+        game_ = GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+        road_ = GameObject::Create("RoadMgr")->AddComponent<RoadMgr>();
+        GameObject::Create("ItemMgr")->AddComponent<ItemMgr>();
+    }
     // A round of `tiles` tiles with `hits` perfect landings, `coins` picked up and `stars`.
     void FinishRound(int score, int stars, int coins, int hits, int tiles) {
         game_->Score = score;
@@ -200,6 +205,40 @@ TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
     Seconds(6);
     EXPECT_TRUE(ui_->Exist<UIRewardDestroy>());
     EXPECT_EQ(EventCount("claim_event"), 1);
+}
+
+// A player who leaves the result before its box opens finds the box at the next result, not
+// over the screens that come next.
+TEST_F(ResultScreenTest, TheTaskBoxWaitsForTheNextResultWhenThePlayerLeavesFirst) {
+    DataManager::SetOpenSettlementCount(3);
+    DataManager::SetIsShowFirstPopReward(true);
+    const int target = TaskDataManager::Instance().CurrentTaskData().TaskValue;
+    DataManager::SetStarCount(static_cast<float>(target - 1));
+    // When the box would open unless the player leaves.
+    FinishRound(100, 1, 0, 0, 20);
+    ShowResult();
+    int opensAt = 0;
+    for (; opensAt < 600 && !ui_->Exist<UIRewardDestroy>(); ++opensAt)
+        engine_.Frames(1);
+    ASSERT_TRUE(ui_->Exist<UIRewardDestroy>());
+    ui_->Hide<UIRewardDestroy>();
+    ui_->Hide<UIGameResult>();
+    DataManager::SetStarCount(static_cast<float>(target - 1));
+
+    // Leaving home a few frames before then; the hide animation is still running.
+    FinishRound(100, 1, 0, 0, 20);
+    UIGameResult* result = ShowResult();
+    engine_.Frames(opensAt - 3);
+    WidgetAccess::Find(result->paramList, "主界面按钮")->GetComponent<Button>()->onClick.Invoke();
+    Seconds(4);
+    EXPECT_FALSE(ui_->Exist<UIRewardDestroy>());
+    if (ui_->Exist<UIGameResult>()) ui_->Hide<UIGameResult>();
+    MakeRoundManagers();  // the song list's scene has none
+
+    FinishRound(100, 0, 0, 0, 20);
+    ShowResult();
+    Seconds(6);
+    EXPECT_TRUE(ui_->Exist<UIRewardDestroy>());
 }
 
 TEST_F(ResultScreenTest, TheSecondResultOffersTheNewSongGiftOnce) {
