@@ -84,6 +84,7 @@ const std::map<std::string_view, Shape, std::less<>>& Commands() {
         {"set-pref", {Kind::SetPref, 2, 2, "set-pref <key> <value>"}},
         {"bot", {Kind::Bot, 1, 1, "bot perfect|die-at=N|guide-die=N|random[:SEED]|off"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot <file>"}},
+        {"monkey", {Kind::Monkey, 1, 2, "monkey <seconds> [<seed>]"}},
     };
     return commands;
 }
@@ -122,6 +123,16 @@ std::string ReadArguments(Script::Step& step, const std::vector<std::string_view
             step.name = first;
             step.value = words[1];
             return {};
+        case Kind::Monkey: {
+            const auto seconds = Seconds(first);
+            if (!seconds) return "not a number of seconds: " + std::string(first);
+            step.seconds = *seconds;
+            if (words.size() == 1) return {};
+            const auto seed = Number<std::uint32_t>(words[1]);
+            if (!seed) return "not a seed (a whole number from 0): " + std::string(words[1]);
+            step.seed = *seed;
+            return {};
+        }
         case Kind::Bot:
             if (first == "off") return {};
             step.bot = AutoPlayBot::Parse(first);

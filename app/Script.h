@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ namespace cadence {
 //   set-pref <key> <value>      stores a profile value (integer, float with a '.', or text)
 //   bot perfect|die-at=N|guide-die=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
+//   monkey <seconds> [<seed>]   a restless player taps at random for that long (see Monkey.h;
+//                               seed 1 unless given), rounds played by the bot set before
 struct Script {
     enum class Player { New, Returning, Kept };
 
@@ -44,7 +47,8 @@ struct Script {
             ExpectNoWidget,
             SetPref,
             Bot,
-            Screenshot
+            Screenshot,
+            Monkey
         };
         Kind kind = Kind::Wait;
         int line = 0;
@@ -54,6 +58,7 @@ struct Script {
         std::string value;
         int songId = 0;
         float seconds = 0;
+        std::uint32_t seed = 1;  // the monkey's
         // Who plays; none: nobody (bot off).
         std::optional<AutoPlayBot::Options> bot;
     };

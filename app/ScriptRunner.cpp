@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameWindow.h"
+#include "Monkey.h"
 #include "OffscreenCapture.h"
 #include "PlaySong.h"
 #include "WidgetFinder.h"
@@ -109,17 +110,26 @@ std::string ScriptRunner::Run(const Script::Step& step) {
             return {};
         case Kind::Screenshot:
             return Screenshot(step.name);
+        case Kind::Monkey:
+            return Monkey(
+                       frames_, [this](glm::vec2 at) { TapAt(at); }, step.seed)
+                .Play(step.seconds);
     }
     return "unknown command";
 }
 
-// A press and a release at the widget's centre on two frames, fed to the input as a finger
-// would be, so the UI's event system routes them. A finger already down (the bot's) is
-// lifted a frame before: with one touch a press needs the screen free.
 std::string ScriptRunner::Tap(const std::string& name) {
     std::string why;
     const auto target = WidgetFinder::Tappable(name, why);
     if (!target) return "cannot tap " + name + ": " + why;
+    TapAt(target->centre);
+    return {};
+}
+
+// A press and a release at a screen point on two frames, fed to the input as a finger would
+// be, so the UI's event system routes them. A finger already down (the bot's) is lifted a
+// frame before: with one touch a press needs the screen free.
+void ScriptRunner::TapAt(glm::vec2 target) {
     const bool lift = Input::pointerHeld();
     glm::vec2 at = Input::pointerPosition();
     bool held = false;
@@ -129,13 +139,12 @@ std::string ScriptRunner::Tap(const std::string& name) {
         Input::SetPointer(at, held);
     });
     if (lift) frames_.Frame();
-    at = target->centre;
+    at = target;
     held = true;
     frames_.Frame();
     held = false;
     frames_.Frame();
     engine_.RemoveStageHook(hook);
-    return {};
 }
 
 std::string ScriptRunner::ExpectPref(const std::string& key, const std::string& expected) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@ public:
 
 private:
     std::string Tap(const std::string& name);
+    void TapAt(glm::vec2 target);
     std::string ExpectText(const std::string& name, const std::string& expected) const;
     std::string ExpectPref(const std::string& key, const std::string& expected) const;
     static void SetPref(const std::string& key, const std::string& value);

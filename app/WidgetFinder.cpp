@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Selectable.h"
 
 namespace cadence {
@@ -24,6 +25,35 @@ std::string CanvasPath(const GameObject& widget) {
     return path;
 }
 
+// Whether a press or a click on the object goes to a component of its own.
+bool TakesPress(const GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const Component* c = object.component(i);
+        if ((dynamic_cast<const PointerClickHandler*>(c) ||
+             dynamic_cast<const PointerDownHandler*>(c)) &&
+            c->isActiveAndEnabled())
+            return true;
+    }
+    return false;
+}
+
+// The widgets on the enabled canvases that `keep` picks, the topmost canvas first.
+template <class Keep>
+std::vector<WidgetFinder::Found> Collect(Keep keep) {
+    std::vector<WidgetFinder::Found> found;
+    const std::vector<Canvas*>& canvases = EventSystem::Current().canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        WalkCanvas(
+            **it,
+            [&](const UiNode& node) {
+                if (keep(node.object))
+                    found.push_back(
+                        {&node.object, TransformPoint(node.toScreen, node.rect.center())});
+            },
+            [](const UiNode&) {});
+    return found;
+}
+
 // Why a tap at the widget's centre would not reach it; empty when it would.
 std::string WhyNotTappable(const WidgetFinder::Found& found) {
     const glm::vec2 screen(Input::screenWidth(), Input::screenHeight());
@@ -43,18 +73,7 @@ std::string WhyNotTappable(const WidgetFinder::Found& found) {
 }  // namespace
 
 std::vector<WidgetFinder::Found> WidgetFinder::Active(std::string_view name) {
-    std::vector<Found> found;
-    const std::vector<Canvas*>& canvases = EventSystem::Current().canvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        WalkCanvas(
-            **it,
-            [&](const UiNode& node) {
-                if (node.object.name() == name)
-                    found.push_back(
-                        {&node.object, TransformPoint(node.toScreen, node.rect.center())});
-            },
-            [](const UiNode&) {});
-    return found;
+    return Collect([&](const GameObject& object) { return object.name() == name; });
 }
 
 std::optional<WidgetFinder::Found> WidgetFinder::Tappable(std::string_view name, std::string& why) {
@@ -69,6 +88,25 @@ std::optional<WidgetFinder::Found> WidgetFinder::Tappable(std::string_view name,
         if (why.empty()) why = CanvasPath(*candidate.widget) + ": " + reason;
     }
     return std::nullopt;
+}
+
+std::vector<WidgetFinder::Found> WidgetFinder::AllTappable() {
+    std::vector<Found> tappable;
+    for (const Found& candidate : Collect(TakesPress)) {
+        if (!WhyNotTappable(candidate).empty()) continue;
+        const GameObject* taker = EventSystem::Current().Raycast(candidate.centre);
+        while (taker && !TakesPress(*taker))
+            taker = taker->parent();
+        if (taker == candidate.widget) tappable.push_back(candidate);
+    }
+    return tappable;
+}
+
+const GameObject& WidgetFinder::ScreenOf(const GameObject& widget) {
+    const GameObject* screen = &widget;
+    while (screen->parent() && !screen->parent()->GetComponent<Canvas>())
+        screen = screen->parent();
+    return *screen;
 }
 
 }  // namespace cadence

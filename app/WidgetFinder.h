@@ -23,6 +23,12 @@ public:
     // The first of them that takes a tap at its centre: on the screen, not covered by
     // another widget, interactable. None, with the reason in `why`, when there is none.
     static std::optional<Found> Tappable(std::string_view name, std::string& why);
+    // Every active widget that would take a tap at its centre now, as Tappable judges it, and
+    // would take it itself: it is the first widget from the one hit up that handles a press or
+    // a click. The topmost canvas first.
+    static std::vector<Found> AllTappable();
+    // The screen a widget is on: its ancestor right under a canvas.
+    static const GameObject& ScreenOf(const GameObject& widget);
 };
 
 }  // namespace cadence

@@ -33,10 +33,12 @@
 #include "screens/overlays/UITop.h"
 #include "screens/result/HitCoinRule.h"
 #include "screens/result/UIItemTask.h"
+#include "screens/rewards/UIRewardDestroy.h"
 #include "screens/rewards/UIRewardNewSong.h"
 #include "screens/round/RoundEvents.h"
 #include "screens/round/UIGameMain.h"
 #include "screens/songs/UIItemSongBtn.h"
+#include "screens/songs/UIMain.h"
 #include "screens/widgets/DisplayText.h"
 #include "screens/widgets/Existing.h"
 #include "screens/widgets/WidgetAccess.h"
@@ -291,7 +293,10 @@ Routine UIGameResult::ResultSequence() {
     if (UITop::Instance) UITop::Instance->RefreshStar();
     co_await NextFrame{};
 
-    if (ResultRecord::OffersNewSongGift()) {
+    // One dialog at a time: a box the player opened meanwhile keeps the gift for a later
+    // result (its play button would leave the box over the next song's screens).
+    const bool boxOpen = UIMgr::Instance()->Exist<UIRewardDestroy>();
+    if (ResultRecord::OffersNewSongGift() && !boxOpen) {
         auto& songs = SongDataManager::Instance();
         UIRewardNewSong::ShowForSong(
             songs.GetAllCount() > kGiftSongRow ? &songs.GetItemIndex(kGiftSongRow) : nullptr);
@@ -301,7 +306,17 @@ Routine UIGameResult::ResultSequence() {
     }
     co_await Seconds{0.2};
 
-    if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject())) animator->SetTrigger("next");
+    // The nudge must not cut the show animation short: its "Show" event is what lets the
+    // buttons work, and its end sets the panel's size. With nothing to count it comes early.
+    const Until shown{[this] {
+        const Animator* animator = ani->animator;
+        return !animator || (isShowOver && animator->state() != "Show");
+    }};
+    co_await shown;
+    // Nor the hide animation of a player leaving: its end takes the screen off.
+    if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject());
+        animator && animator->state() != "Hide")
+        animator->SetTrigger("next");
     co_await Seconds{0.5};
 
     const int coins = record_.hitCoins();
@@ -347,14 +362,25 @@ void UIGameResult::Hide() {
     // While the engine shuts down the pool is gone and the other screens go with it.
     UIMgr* ui = ObjectPool::HasCurrent() ? UIMgr::Instance() : nullptr;
     if (!ui) return;
-    for (const char* screen : {"UIBg", "UITop", "UIRewardNewSong"})
+    if (ui->GetUI("UIRewardNewSong")) ui->Hide("UIRewardNewSong");
+    // Home opens the song list before the hide animation ends; the background and the bar
+    // are the list's by then.
+    if (ui->Exist<UIMain>()) return;
+    for (const char* screen : {"UIBg", "UITop"})
         if (ui->GetUI(screen)) ui->Hide(screen);
+}
+
+void UIGameResult::Leave() {
+    // The task panel's box would open over the next screen while this one hides; it stays
+    // for the next result.
+    if (任务) Tweens::Current().Kill(任务);
+    ani->Hide();
 }
 
 void UIGameResult::OnHome() {
     if (!isShowOver) return;
     DataManager::SetClickSettlementHomeCount(DataManager::ClickSettlementHomeCount() + 1);
-    ani->Hide();
+    Leave();
     IScene::LoadScene("SceneMain");
     TrackClick(EventName::click_overpage_return);
 }
@@ -375,7 +401,7 @@ void UIGameResult::OnRewardTicket() {
 
 void UIGameResult::OnReplay() {
     if (!isShowOver) return;
-    ani->Hide();
+    Leave();
     DataManager::mCurrentSong = CurrentData;
     if (CurrentData) {
         CurrentData->ingame_scenes = "over";
@@ -399,7 +425,7 @@ void UIGameResult::AdClick() {
 void UIGameResult::OnAdRewarded(bool rewarded, AdType type) {
     UIMask::Unblock();  // the video has answered
     if (!rewarded || !Nextdata) return;
-    ani->Hide();
+    Leave();
     DataManager::mCurrentSong = Nextdata;
     Nextdata->ingame_type = type == AdType::UnlockSong ? "ad" : "free";
     Nextdata->ingame_scenes = "over";

@@ -75,6 +75,8 @@ private:
     void ShowNextButtons();
     void ReportEnter();
     void CreditCoins();
+    // Plays the hide animation on the way to another scene.
+    void Leave();
     void OnHome();
     void OnNext();
     void OnRewardTicket();

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 
+#include "app/Monkey.h"
 #include "data/DataManager.h"
+#include "gameplay/round/GameMgr.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
@@ -121,6 +124,51 @@ TEST_F(ScriptRunnerTest, WaitAdvancesThatMuchFrameTime) {
     const auto frames = Time::frameCount();
     EXPECT_EQ(Run("wait 0"), "");
     EXPECT_EQ(Time::frameCount(), frames);
+}
+
+// The monkey's taps as its log names them, without the times.
+std::vector<std::string> MonkeyTaps(const std::function<void()>& run) {
+    std::vector<std::string> taps;
+    Log::SetObserver([&](Log::Level, std::string_view line) {
+        if (const auto at = line.find(" s: "); line.starts_with("monkey ") && at != line.npos)
+            taps.emplace_back(line.substr(at + 4));
+    });
+    run();
+    Log::SetObserver({});
+    return taps;
+}
+
+TEST_F(ScriptRunnerTest, MonkeyTapsOnlyWhatTakesATapAndRepeatsWithItsSeed) {
+    int settings = 0;
+    AddButton(UIMgr::Instance()->GetCanvas(ECanvas::ECanvasMain)->gameObject(), "设置按钮",
+              {0.5f, 0.1f})
+        ->onClick.AddListener([&] { ++settings; });
+    const auto played = [&](std::string_view line) {
+        return MonkeyTaps([&] { EXPECT_EQ(Run(line), ""); });
+    };
+    const std::vector<std::string> first = played("monkey 20 5");
+    // One action every 0.2 to 1 s, one in ten of them the back key.
+    EXPECT_GT(first.size(), 20u);
+    EXPECT_LT(first.size(), 100u);
+    for (const std::string& tap : first)
+        EXPECT_TRUE(tap == "tap 开始游戏按钮 on 开始游戏按钮" ||
+                    tap == "tap 设置按钮 on 设置按钮" || tap == "back key on none")
+            << tap;
+    EXPECT_GT(starts, 5);
+    EXPECT_GT(settings, 5);
+    EXPECT_EQ(played("monkey 20 5"), first);
+    EXPECT_NE(played("monkey 20 6"), first);
+}
+
+TEST_F(ScriptRunnerTest, MonkeyFailsWhenNothingCanBeTappedForLongOutsideARound) {
+    start->gameObject().SetActive(false);
+    const double before = Time::unscaledTime();
+    EXPECT_EQ(Run("monkey 200"),
+              "nothing to tap and no screen shown or hidden for 90 s; open: none");
+    EXPECT_NEAR(Time::unscaledTime() - before, Monkey::kStuckSeconds, 1.0);
+    // A round plays on by itself, with nothing to tap in a first round.
+    GameObject::Create("GameMgr")->AddComponent<GameMgr>()->SetState(EGameState::eGamePlaying);
+    EXPECT_EQ(Run("monkey 200"), "");
 }
 
 TEST_F(ScriptRunnerTest, AReturningPlayerIsPastTheFirstRoundsAndGuides) {

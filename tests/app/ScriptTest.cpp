@@ -31,9 +31,11 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
         "set-pref RewardCountCoin 1.0\n"
         "bot die-at=7\n"
         "bot off\n"
-        "screenshot /tmp/shot.png\r\n");
+        "screenshot /tmp/shot.png\r\n"
+        "monkey 120 42\n"
+        "monkey 2.5\n");
     EXPECT_EQ(script.player, Script::Player::Returning);
-    ASSERT_EQ(script.steps.size(), 13u);
+    ASSERT_EQ(script.steps.size(), 15u);
     const auto& s = script.steps;
     EXPECT_EQ(s[0].kind, Kind::Song);
     EXPECT_EQ(s[0].songId, 3);
@@ -61,6 +63,11 @@ TEST(Script, ReadsEveryCommandWithItsArgumentsAndLine) {
     EXPECT_FALSE(s[11].bot);
     EXPECT_EQ(s[12].name, "/tmp/shot.png");
     EXPECT_EQ(s[12].line, 16);
+    EXPECT_EQ(s[13].kind, Kind::Monkey);
+    EXPECT_FLOAT_EQ(s[13].seconds, 120.0f);
+    EXPECT_EQ(s[13].seed, 42u);
+    EXPECT_FLOAT_EQ(s[14].seconds, 2.5f);
+    EXPECT_EQ(s[14].seed, 1u);  // the default, so a run without one repeats too
 }
 
 TEST(Script, StartsAsANewPlayerAndKeepsAHashInsideAWord) {
@@ -100,6 +107,11 @@ TEST(Script, RefusesTheFirstBadLineWithItsNumberAndWhy) {
         {"bot sloppy\n", 1, "unknown bot sloppy"},
         {"wait-widget 暂停音乐 soon\n", 1, "not a number of seconds: soon"},
         {"screenshot a.png b.png\n", 1, "usage: screenshot <file>"},
+        {"monkey\n", 1, "usage: monkey <seconds> [<seed>]"},
+        {"monkey 60 1 2\n", 1, "usage: monkey <seconds> [<seed>]"},
+        {"monkey long\n", 1, "not a number of seconds: long"},
+        {"monkey 60 -3\n", 1, "not a seed (a whole number from 0): -3"},
+        {"monkey 60 99999999999\n", 1, "not a seed (a whole number from 0): 99999999999"},
         {"# comment\nsong 1\nplayer new\n", 3, "player must be the first command"},
         {"player old\n", 1, "usage: player new|returning|kept"},
         {"player\n", 1, "usage: player new|returning|kept"},

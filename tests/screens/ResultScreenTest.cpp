@@ -14,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UILoading.h"
@@ -45,14 +46,18 @@ protected:
         TipsDataManager::Instance().Reload();
         UIItemTask::isGetReward = false;
         ui_ = GameObject::Create("UIMgr")->AddComponent<UIMgr>();
-        game_ = GameObject::Create("GameMgr")->AddComponent<GameMgr>();
-        road_ = GameObject::Create("RoadMgr")->AddComponent<RoadMgr>();
-        GameObject::Create("ItemMgr")->AddComponent<ItemMgr>();
+        MakeRoundManagers();
         song_ = SongDataManager::Instance().SondIdDic.begin()->second;
         DataManager::mCurrentSong = song_;
     }
     ~ResultScreenTest() override { Analytics::SetSink(nullptr); }
 
+    // The managers of a round's scene (a scene switch takes them down).
+    void MakeRoundManagers() {
+        game_ = GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+        road_ = GameObject::Create("RoadMgr")->AddComponent<RoadMgr>();
+        GameObject::Create("ItemMgr")->AddComponent<ItemMgr>();
+    }
     // A round of `tiles` tiles with `hits` perfect landings, `coins` picked up and `stars`.
     void FinishRound(int score, int stars, int coins, int hits, int tiles) {
         game_->Score = score;
@@ -114,6 +119,42 @@ TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins + 3 + hitCoins));
 }
 
+// Home, next and replay work once the show animation has passed its "Show" event, and the
+// panel is its own size once it ends; the nudge of the button bar after the figures must not
+// cut it short, even with nothing to count.
+TEST_F(ResultScreenTest, TheShowAnimationRunsToItsEndWhateverTheScore) {
+    DataManager::SetOpenSettlementCount(3);
+    for (const int score : {0, 1234}) {
+        FinishRound(score, 0, 0, 0, 20);
+        UIGameResult* result = ShowResult();
+        ASSERT_NE(result, nullptr);
+        Seconds(3);
+        EXPECT_TRUE(result->isShowOver) << "score " << score;
+        const GameObject* panel = result->gameObject().FindChild("面板");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->transform().localScale(), glm::vec3(1.0f)) << "score " << score;
+        ui_->Hide<UIGameResult>();
+    }
+}
+
+// Leaving (home, replay, next) plays the hide animation, whose end takes the screen off; the
+// nudge of the button bar must not cut it short, whenever the player leaves.
+TEST_F(ResultScreenTest, TheScreenLeavesWheneverItsHideAnimationStarts) {
+    DataManager::SetOpenSettlementCount(3);
+    for (const int score : {0, 1234})
+        for (int frames = 21; frames <= 90; frames += 3) {
+            FinishRound(score, 0, 0, 0, 20);
+            UIGameResult* result = ShowResult();
+            ASSERT_NE(result, nullptr);
+            engine_.Frames(frames);
+            ASSERT_TRUE(result->isShowOver);
+            result->ani->Hide();
+            Seconds(1);
+            EXPECT_FALSE(ui_->Exist<UIGameResult>()) << "score " << score << ", " << frames;
+            if (ui_->Exist<UIGameResult>()) ui_->Hide<UIGameResult>();
+        }
+}
+
 TEST_F(ResultScreenTest, TheRoundFiguresReadInThePlayersLanguage) {
     struct Case {
         const char* language;
@@ -166,6 +207,40 @@ TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
     EXPECT_EQ(EventCount("claim_event"), 1);
 }
 
+// A player who leaves the result before its box opens finds the box at the next result, not
+// over the screens that come next.
+TEST_F(ResultScreenTest, TheTaskBoxWaitsForTheNextResultWhenThePlayerLeavesFirst) {
+    DataManager::SetOpenSettlementCount(3);
+    DataManager::SetIsShowFirstPopReward(true);
+    const int target = TaskDataManager::Instance().CurrentTaskData().TaskValue;
+    DataManager::SetStarCount(static_cast<float>(target - 1));
+    // When the box would open unless the player leaves.
+    FinishRound(100, 1, 0, 0, 20);
+    ShowResult();
+    int opensAt = 0;
+    for (; opensAt < 600 && !ui_->Exist<UIRewardDestroy>(); ++opensAt)
+        engine_.Frames(1);
+    ASSERT_TRUE(ui_->Exist<UIRewardDestroy>());
+    ui_->Hide<UIRewardDestroy>();
+    ui_->Hide<UIGameResult>();
+    DataManager::SetStarCount(static_cast<float>(target - 1));
+
+    // Leaving home a few frames before then; the hide animation is still running.
+    FinishRound(100, 1, 0, 0, 20);
+    UIGameResult* result = ShowResult();
+    engine_.Frames(opensAt - 3);
+    WidgetAccess::Find(result->paramList, "主界面按钮")->GetComponent<Button>()->onClick.Invoke();
+    Seconds(4);
+    EXPECT_FALSE(ui_->Exist<UIRewardDestroy>());
+    if (ui_->Exist<UIGameResult>()) ui_->Hide<UIGameResult>();
+    MakeRoundManagers();  // the song list's scene has none
+
+    FinishRound(100, 0, 0, 0, 20);
+    ShowResult();
+    Seconds(6);
+    EXPECT_TRUE(ui_->Exist<UIRewardDestroy>());
+}
+
 TEST_F(ResultScreenTest, TheSecondResultOffersTheNewSongGiftOnce) {
     SongData& gift = SongDataManager::Instance().GetItemIndex(2);
     for (int result = 1; result <= 3; ++result) {
@@ -181,6 +256,26 @@ TEST_F(ResultScreenTest, TheSecondResultOffersTheNewSongGiftOnce) {
         EXPECT_FALSE(ui_->Exist<UIRewardNewSong>());
     }
     EXPECT_TRUE(DataManager::IsShowFirstPopReward());
+}
+
+// A box the player opened from the task panel before the gift came keeps the gift for a later
+// result: the gift's play button would leave the box open over the next song's screens.
+TEST_F(ResultScreenTest, TheGiftWaitsForAResultWithoutAnOpenBox) {
+    DataManager::SetOpenSettlementCount(1);
+    FinishRound(100, 3, 0, 0, 20);
+    ShowResult();
+    Seconds(0.5f);
+    ui_->Show<UIRewardDestroy>(ECanvas::ECanvasTop);
+    Seconds(4);
+    EXPECT_FALSE(ui_->Exist<UIRewardNewSong>());
+    EXPECT_FALSE(DataManager::IsShowFirstPopReward());
+    ui_->Hide<UIRewardDestroy>();
+    ui_->Hide<UIGameResult>();
+
+    FinishRound(100, 3, 0, 0, 20);
+    ShowResult();
+    Seconds(4);
+    EXPECT_TRUE(ui_->Exist<UIRewardNewSong>());
 }
 
 TEST_F(ResultScreenTest, DestroyScreensAreBuiltAfreshEachTime) {
