@@ -314,8 +314,7 @@ Routine UIGameResult::ResultSequence() {
     }};
     co_await shown;
     // Nor the hide animation of a player leaving: its end takes the screen off.
-    if (Animator* animator = WidgetAccess::AnimatorOf(&gameObject());
-        animator && animator->state() != "Hide")
+    if (Animator* animator = ani->animator; animator && animator->state() != "Hide")
         animator->SetTrigger("next");
     co_await Seconds{0.5};
 
