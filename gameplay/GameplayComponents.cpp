@@ -18,6 +18,7 @@
 #include "gameplay/guide/GuideTriggerItem.h"
 #include "gameplay/guide/GuideTriggerJump.h"
 #include "gameplay/guide/GuideTriggerShowTips.h"
+#include "gameplay/guide/ShiftedForGuide.h"
 #include "gameplay/items/CoinTigger.h"
 #include "gameplay/items/ObjItem.h"
 #include "gameplay/items/ObjItemBarrier.h"
@@ -127,6 +128,7 @@ void RegisterGuide() {
         .Field("guideIndex", &GuideTriggerDie::guideIndex)
         .Field("revivePos", &GuideTriggerDie::revivePos)
         .Field("jump", &GuideTriggerDie::jump);
+    ComponentRegistry::Register<ShiftedForGuide>("ShiftedForGuide").Field("z", &ShiftedForGuide::z);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gameplay/round/SceneObjMgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/DataManager.h"
 #include "data/SongData.h"
@@ -79,9 +80,12 @@ void SceneObjMgr::LateUpdate(float dt) {
         Transform& pt = plane->transform();
         tempPos = pt.position();
         const float target = b.z + OffsetCameraZ;
-        tempPos.z += (target - tempPos.z) * std::clamp(2 * dt, 0.0f, 1.0f);
+        const bool jumped = !lastBallZ_ || std::abs(b.z - *lastBallZ_) > kBallJumpZ;
+        tempPos.z =
+            jumped ? target : tempPos.z + (target - tempPos.z) * std::clamp(2 * dt, 0.0f, 1.0f);
         pt.SetPosition(tempPos);
     }
+    lastBallZ_ = b.z;
 }
 
 void SceneObjMgr::SetEndRoad(bool isActive, glm::vec3 position, float time) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -48,7 +49,12 @@ private:
     Routine ShowEndRoadLater(bool isActive, glm::vec3 position, float time);
     GameObject* SceneObject(Handle<GameObject>& field, const char* name);
 
+    // A ball moves well under this along the road in a frame; further is a jump to another
+    // place (the guide's start, a rewind), which the floor follows at once instead of easing.
+    static constexpr float kBallJumpZ = 3.0f;
+
     static inline SceneObjMgr* instance_ = nullptr;
+    std::optional<float> lastBallZ_;
 };
 
 }  // namespace cadence

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +27,29 @@ namespace {
 
 using test::Note;
 
+// Whether the two leapfrogging scenery segments lay their ground over all of [fromZ, toZ].
+bool SceneryCovers(float fromZ, float toZ) {
+    const GameObject* a = GameObject::Find("Scenery/Path1");
+    const GameObject* b = GameObject::Find("Scenery/Path2");
+    if (!a || !b) return false;
+    const float length =
+        std::abs(b->transform().localPosition().z - a->transform().localPosition().z);
+    const float first = std::min(a->transform().position().z, b->transform().position().z);
+    const float last = std::max(a->transform().position().z, b->transform().position().z);
+    const bool joined = std::abs(last - first - length) < 1e-3f;
+    return first <= fromZ && toZ <= (joined ? last : first) + length;
+}
+
+// How far behind the ball the camera sees the floor.
+constexpr float kViewBehindBall = 5.0f;
+
 // What the guide shows a player: its tips, and each rewind as the cover sees it.
 struct GuideScreens : IGameScreens {
     struct Rewind {
         bool ballShown;                                 // at the cover: hidden after a crash
         float ballY;                                    // at the cover: dropped after a fall
         float carrierX, carrierZ, gameTime, musicTime;  // behind the cover
+        bool overScenery;                               // behind the cover
     };
     std::vector<int> tips;
     std::vector<Rewind> rewinds;
@@ -40,13 +59,15 @@ struct GuideScreens : IGameScreens {
     void ShowWaitLoadScene(std::function<void()> showAction,
                            std::function<void()> overAction) override {
         const Player* ball = PlayerMgr::Instance()->player.Get();
-        Rewind r{ball->gameObject().activeSelf(), ball->transform().position().y, 0, 0, 0, 0};
+        Rewind r{
+            ball->gameObject().activeSelf(), ball->transform().position().y, 0, 0, 0, 0, false};
         showAction();
         const glm::vec3 carrier = PlayerMgr::Instance()->CarrierPosition();
         r.carrierX = carrier.x;
         r.carrierZ = carrier.z;
         r.gameTime = RoadMgr::Instance()->GameTime;
         r.musicTime = SceneObjMgr::Instance()->NewhandaudioSource->time();
+        r.overScenery = SceneryCovers(carrier.z - kViewBehindBall, carrier.z);
         rewinds.push_back(r);
         overAction();
     }
@@ -120,6 +141,7 @@ TEST(GuideTest, FollowingTheTipsFinishesTheGuideAndEachDeathRewindsToItsCheckpoi
             EXPECT_FLOAT_EQ(r.carrierZ, to.carrier.z);
             EXPECT_FLOAT_EQ(r.gameTime, to.gameTime);
             EXPECT_NEAR(r.musicTime, to.musicTime, 1e-3);
+            EXPECT_TRUE(r.overScenery) << "bare floor behind the rewound ball";
         }
         // The last jump faded the guide music out for the song, which now plays.
         EXPECT_LT(SceneObjMgr::Instance()->NewhandaudioSource->volume, 0.05f);

@@ -293,29 +293,33 @@ bool BelowTheView(const glm::vec4& clip) {
 }
 
 // Before play the camera sees neither the resting theme sweep nor the bare floor behind the
-// first scenery segment: both lie below the bottom of its view. A theme change in play runs
-// the sweep through the view.
+// first scenery segment: both lie below the bottom of its view, at the level's start and at
+// the guide's, which lies before it. A theme change in play runs the sweep through the view.
 TEST(LevelSceneTest, PreGameViewShowsNoSweepAndNoBareFloor) {
-    test::GameplayWorld world;
-    DataManager::SetSelectScene(3000);  // the city, whose segments lay a ground over the floor
-    ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
-    world.Frames(60);
-    ASSERT_NE(Camera::Main(), nullptr);
-    GameObject* sweep = GameObject::Find("plane/ThemeSweep");
-    GameObject* ground = GameObject::Find("Scenery/Path1/Scene_City/Ground");
-    ASSERT_TRUE(sweep && ground);
-    const std::vector<glm::vec4> sweepCorners = ClipCorners(*sweep);
-    ASSERT_FALSE(sweepCorners.empty());
-    for (const glm::vec4& corner : sweepCorners)
-        EXPECT_TRUE(BelowTheView(corner));
-    EXPECT_TRUE(std::ranges::any_of(ClipCorners(*ground), BelowTheView))
-        << "the ground's near edge is in view";
+    for (const bool firstGame : {true, false}) {
+        SCOPED_TRACE(firstGame ? "the guide's start" : "the level's start");
+        test::GameplayWorld world(firstGame);
+        DataManager::SetSelectScene(3000);  // the city, whose segments lay a ground over the floor
+        ASSERT_TRUE(world.BuildLevel(1, std::vector<Note>{{256, 9000, 0, 2}}));
+        world.Frames(60);
+        ASSERT_NE(Camera::Main(), nullptr);
+        GameObject* sweep = GameObject::Find("plane/ThemeSweep");
+        GameObject* ground = GameObject::Find("Scenery/Path1/Scene_City/Ground");
+        ASSERT_TRUE(sweep && ground);
+        const std::vector<glm::vec4> sweepCorners = ClipCorners(*sweep);
+        ASSERT_FALSE(sweepCorners.empty());
+        for (const glm::vec4& corner : sweepCorners)
+            EXPECT_TRUE(BelowTheView(corner));
+        EXPECT_TRUE(std::ranges::any_of(ClipCorners(*ground), BelowTheView))
+            << "the ground's near edge is in view";
+        if (firstGame) continue;
 
-    world.Start();
-    ColorMgr::Instance()->RefreshColorIndex();
-    world.Frames(20);
-    const glm::vec4 middle = Clip(sweep->transform().position());
-    EXPECT_TRUE(middle.w > 0 && std::abs(middle.x) < middle.w && std::abs(middle.y) < middle.w);
+        world.Start();
+        ColorMgr::Instance()->RefreshColorIndex();
+        world.Frames(20);
+        const glm::vec4 middle = Clip(sweep->transform().position());
+        EXPECT_TRUE(middle.w > 0 && std::abs(middle.x) < middle.w && std::abs(middle.y) < middle.w);
+    }
 }
 
 }  // namespace
