@@ -162,6 +162,26 @@ TEST_F(AdsManagerTest, NewRequestAnswersThePendingOneFirst) {
     EXPECT_EQ(asker_.answers.size(), 1u);
 }
 
+// A screen destroyed while its video plays is not called back.
+TEST_F(AdsManagerTest, AskerGoneMeanwhileIsNotCalled) {
+    struct ScreenAsker : Component, IAdRewarded {
+        int* answers = nullptr;
+        void OnAdRewarded(bool, AdType) override { ++*answers; }
+    };
+    int answers = 0;
+    GameObject* screen = GameObject::Create("Screen");
+    ScreenAsker* asker = screen->AddComponent<ScreenAsker>();
+    asker->answers = &answers;
+    network_.videoLoaded = true;
+    IAdsManager::ShowRewardAd(AdType::UnlockSong, *asker);
+    GameObject::Destroy(screen);
+    Run(0.1);
+    ads_.RewardedVideoAdRewardedEvent(true);
+    ads_.RewardedVideoAdClosedEvent();
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(ads_.HasPendingReward());
+}
+
 TEST_F(AdsManagerTest, PreloadLoadsInterstitialThenVideoThenBanner) {
     EXPECT_EQ(network_.interLoads, 0);
     Run(2.2);
