@@ -4,18 +4,5 @@
 # the pre-game outfit panel.
 #   scripts/shop-screenshots.sh [BUILD_DIR]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
-build=$(cd "${1:-build}" && pwd)
-out=$root/docs/screenshots
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$out"
-for window in portrait:720x1280 landscape:1280x720; do
-  (cd "$scratch" && "$root/tests/e2e/run-script.sh" "$build/cadence" \
-    "$build/cadence-content-server" "$build/content" "$root/scripts/shop-screenshots.script" \
-    --size "${window#*:}" >/dev/null 2>&1)
-  for shot in "$scratch"/*.png; do
-    mv "$shot" "$out/$(basename "$shot" .png)-${window%%:*}.png"
-  done
-done
+here=$(dirname "$0")
+exec "$here/script-screenshots.sh" "$here/shop-screenshots.script" "" "${1:-$here/../build}"

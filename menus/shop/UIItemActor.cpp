@@ -1,7 +1,6 @@
 #include "menus/shop/UIItemActor.h"
 
 #include "data/ActorData.h"
-#include "data/EventName.h"
 #include "data/Global.h"
 #include "data/OutfitRules.h"
 #include "data/SpriteManager.h"
@@ -11,10 +10,9 @@
 #include "screens/core/ECanvas.h"
 #include "screens/core/MessageName.h"
 #include "screens/core/UIMgr.h"
+#include "screens/outfits/OutfitVideo.h"
 #include "screens/overlays/UITipsDestroy.h"
-#include "screens/round/RoundEvents.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "services/IAdsManager.h"
 
 namespace cadence {
 namespace {
@@ -116,9 +114,7 @@ void UIItemActor::Equip() {
 }
 
 void UIItemActor::AdClick() {
-    RoundEvents::Track(EventName::ad_reward_click,
-                       {{"type", static_cast<int>(AdType::UnlockSkin)}});
-    IAdsManager::ShowRewardAd(AdType::UnlockSkin, *this);
+    OutfitVideo::Request(*this);
 }
 
 void UIItemActor::OnUseSkin() {

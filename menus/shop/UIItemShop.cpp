@@ -1,15 +1,13 @@
 #include "menus/shop/UIItemShop.h"
 
-#include "data/EventName.h"
 #include "data/FreePacks.h"
 #include "data/Global.h"
 #include "menus/shop/UIShop.h"
 #include "platform/GameObject.h"
 #include "screens/core/MessageName.h"
+#include "screens/outfits/OutfitVideo.h"
 #include "screens/overlays/UITop.h"
-#include "screens/round/RoundEvents.h"
 #include "screens/widgets/WidgetAccess.h"
-#include "services/IAdsManager.h"
 
 namespace cadence {
 
@@ -33,9 +31,7 @@ void UIItemShop::FreeClick() {
 }
 
 void UIItemShop::AdClick() {
-    RoundEvents::Track(EventName::ad_reward_click,
-                       {{"type", static_cast<int>(AdType::UnlockSkin)}});
-    IAdsManager::ShowRewardAd(AdType::UnlockSkin, *this);
+    OutfitVideo::Request(*this);
 }
 
 void UIItemShop::AddValue() {

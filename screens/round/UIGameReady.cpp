@@ -19,6 +19,7 @@
 #include "screens/core/UIMgr.h"
 #include "screens/outfits/GameShopCell.h"
 #include "screens/outfits/GameShopScrollView.h"
+#include "screens/outfits/OutfitVideo.h"
 #include "screens/overlays/UITipsDestroy.h"
 #include "screens/overlays/UITop.h"
 #include "screens/round/RoundEvents.h"
@@ -249,9 +250,7 @@ void UIGameReady::Equip() {
 }
 
 void UIGameReady::AdClick() {
-    RoundEvents::Track(EventName::ad_reward_click,
-                       {{"type", static_cast<int>(AdType::UnlockSkin)}});
-    IAdsManager::ShowRewardAd(AdType::UnlockSkin, *this);
+    OutfitVideo::Request(*this);
 }
 
 void UIGameReady::OnUseCoin() {
