@@ -14,9 +14,8 @@ namespace cadence {
 namespace {
 
 constexpr float kClickScrollSeconds = 0.35f;
-constexpr float kSideScale = 0.7f;     // a cell a whole place or more off the centre
-constexpr float kPlacesToEdge = 2.0f;  // places from the centre to position 0 or 1
-constexpr int kScenesBase = 3000;      // scene pictures keep the layout's size
+constexpr float kSideScale = 0.7f;  // a cell a whole place or more off the centre
+constexpr int kScenesBase = 3000;   // scene pictures keep the layout's size
 
 void ShowIcon(GameObject* widget, const Sprite* sprite, bool nativeSize) {
     auto* image = widget ? widget->GetComponent<Image>() : nullptr;

@@ -12,6 +12,9 @@ struct GameShopContext;
 // cells away from the centre.
 class GameShopCell : public Component {
 public:
+    // Places from the centre to position 0 or 1.
+    static constexpr float kPlacesToEdge = 2.0f;
+
     // The large picture variant (Icon + "_b"); set in the layout.
     bool isBig = false;
     const ActorData* data = nullptr;

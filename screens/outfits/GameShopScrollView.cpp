@@ -11,7 +11,6 @@
 namespace cadence {
 namespace {
 
-constexpr float kPlacesToEdge = 2.0f;  // places from the centre to position 0 or 1
 constexpr float kAtOnceSeconds = 0.01f;
 
 }  // namespace
@@ -92,7 +91,8 @@ void GameShopScrollView::LateUpdate(float) {
         GameShopCell* cell = cells_[i];
         if (!cell->gameObject().activeSelf()) continue;
         const float offset = static_cast<float>(i) - centre;
-        cell->UpdatePosition(std::clamp(0.5f + offset / (2.0f * kPlacesToEdge), 0.0f, 1.0f));
+        cell->UpdatePosition(
+            std::clamp(0.5f + offset / (2.0f * GameShopCell::kPlacesToEdge), 0.0f, 1.0f));
     }
 }
 

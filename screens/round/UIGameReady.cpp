@@ -37,7 +37,7 @@ constexpr int kMenusFromResults = 2;  // result screens seen before the way back
 constexpr std::array<const char*, UIGameReady::kTabCount> kScrollViewNames = {"滚动", "块滚动",
                                                                               "场景滚动"};
 
-std::vector<GameObject*> Objects(ParamList& list, std::string_view name) {
+std::vector<GameObject*> NamedObjects(ParamList& list, std::string_view name) {
     std::vector<GameObject*> objects;
     if (const auto* found = list.FindSceneObjectArray(name))
         for (const Handle<GameObject>& object : *found)
@@ -46,7 +46,7 @@ std::vector<GameObject*> Objects(ParamList& list, std::string_view name) {
 }
 
 template <class Table>
-std::vector<const ActorData*> Rows(Table& table) {
+std::vector<const ActorData*> TableRows(Table& table) {
     std::vector<const ActorData*> rows;
     for (const ActorData& row : table.GetAllItem())
         rows.push_back(&row);
@@ -57,11 +57,11 @@ std::vector<const ActorData*> Rows(Table& table) {
 std::vector<const ActorData*> TabRows(int tab) {
     switch (tab) {
         case 0:
-            return Rows(ActorDataManager::Instance());
+            return TableRows(ActorDataManager::Instance());
         case 1:
-            return Rows(RoadDataManager::Instance());
+            return TableRows(RoadDataManager::Instance());
         default:
-            return Rows(SceneDataManager::Instance());
+            return TableRows(SceneDataManager::Instance());
     }
 }
 
@@ -86,8 +86,8 @@ void UIGameReady::Init() {
     返回按钮 = widgets.FindSceneObject("返回按钮", true);
     角色选择按钮 = widgets.FindSceneObject("角色选择按钮", true);
     角色选择 = widgets.FindSceneObject("角色选择", true);
-    隐藏 = Objects(widgets, "隐藏");
-    选项 = Objects(widgets, "选项");
+    隐藏 = NamedObjects(widgets, "隐藏");
+    选项 = NamedObjects(widgets, "选项");
     for (int tab = 0; tab < kTabCount; ++tab) {
         GameObject* view = widgets.FindSceneObject(kScrollViewNames[tab], true);
         auto* carousel = view ? view->GetComponent<GameShopScrollView>() : nullptr;
