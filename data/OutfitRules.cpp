@@ -96,7 +96,9 @@ std::string OutfitRules::AdvertLabel(const ActorData& data) {
 }
 
 bool OutfitRules::WantsVideo(const ActorData& data) {
-    return TypeOf(data) == LockType::Adv && data.AdPlayCount() < data.GetUnlockNum(0);
+    // An owned row (the daily reward grants some) is not worth another video.
+    return TypeOf(data) == LockType::Adv && !data.IsUnlock() &&
+           data.AdPlayCount() < data.GetUnlockNum(0);
 }
 
 bool OutfitRules::Grant(const ActorData& data) {

@@ -34,7 +34,7 @@ public:
     // An Adv row's progress: the localized "Free" when one video unlocks it, else
     // "watched/needed".
     static std::string AdvertLabel(const ActorData& data);
-    // An Adv row that still needs videos: a tap on it asks for one.
+    // A locked Adv row that still needs videos: a tap on it asks for one.
     static bool WantsVideo(const ActorData& data);
 
     // A granted reward towards the row (a watched video or a payment): an Adv row counts the

@@ -91,7 +91,6 @@ void UIItemActor::Change() {
 }
 
 void UIItemActor::MakeCurrent() {
-    current = this;
     currentData = mData;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/GameObject.h"
 #include "screens/outfits/OutfitButtons.h"
 #include "services/IAdRewarded.h"
 
@@ -13,8 +12,7 @@ class ActorData;
 // one action its row offers (equip, buy, watch videos, or the daily reward that grants it).
 class UIItemActor : public Component, public IAdRewarded {
 public:
-    // The view clicked last and its row, shared by all views.
-    static inline Handle<UIItemActor> current;
+    // The row of the view clicked last, shared by all views: it carries the selection mark.
     static inline const ActorData* currentData = nullptr;
 
     const ActorData* mData = nullptr;

@@ -156,6 +156,8 @@ void UIShop::ShowBalls() {
         view->SetActive(true);
         item->RefreshData(&balls[i]);
     }
+    for (std::size_t i = balls.size(); i < holder->childCount(); ++i)
+        holder->child(i)->SetActive(false);
 }
 
 void UIShop::RefreshFreeTime() {

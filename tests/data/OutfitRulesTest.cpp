@@ -93,6 +93,10 @@ TEST_F(OutfitRulesTest, VideoRowsCountTheirVideosBeforeTheyUnlock) {
     EXPECT_EQ(DataManager::SelectRoad(), 2006);
     EXPECT_FALSE(OutfitRules::WantsVideo(road));
 
+    const ActorData granted = Row(1008, LockType::Adv, "3");  // by the daily reward
+    granted.SetIsUnlock(true);
+    EXPECT_FALSE(OutfitRules::WantsVideo(granted));
+
     const ActorData scene = Row(3003, LockType::Adv, "1");
     EXPECT_EQ(OutfitRules::AdvertLabel(scene), UILocalization::Name("Free"));
     EXPECT_TRUE(OutfitRules::Grant(scene));
