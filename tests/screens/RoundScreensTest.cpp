@@ -211,11 +211,13 @@ TEST_F(RoundScreensTest, OutfitPanelChoicesReachTheRound) {
         return name.substr(0, name.find("eType"));
     };
     ASSERT_EQ(ballName(), "Ball_Classic");
+    UIGameReady& ready = *UIMgr::Instance()->GetUI<UIGameReady>();
+    // The first show selects before the rows are there: nothing until a tab is chosen.
+    EXPECT_EQ(ready.scrollViews[0]->context.SelectedIndex, -1);
     Press(Widget<UIGameReady>("角色选择按钮"));
     world_.Frames(5);
     ASSERT_TRUE(Visible(Widget<UIGameReady>("角色选择")));
     EXPECT_FALSE(Visible(Widget<UIGameReady>("开始游戏按钮")));
-    UIGameReady& ready = *UIMgr::Instance()->GetUI<UIGameReady>();
     GameObject* panel = Widget<UIGameReady>("角色选择");
     const auto button = [&](const char* name) {
         return panel->FindChild(std::string("按钮/") + name);
