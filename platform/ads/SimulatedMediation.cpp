@@ -154,10 +154,12 @@ void SimulatedMediation::ShowRewarded(std::string_view unit) {
         listener.OnRevenuePaid(id, paid);
     });
     if (Draw(options_.closeEarly)) {
+        fullScreenEnd_ = now_ + options_.showSeconds / 2;
         After(options_.showSeconds / 2,
               [id](Listener& listener) { listener.OnRewardedHidden(id); });
         return;
     }
+    fullScreenEnd_ = now_ + options_.showSeconds;
     After(options_.showSeconds, [id](Listener& listener) {
         listener.OnRewardedReceived(id);
         listener.OnRewardedHidden(id);
@@ -183,6 +185,7 @@ void SimulatedMediation::ShowInterstitial(std::string_view unit, std::string_vie
         listener.OnInterstitialDisplayed(id);
         listener.OnRevenuePaid(id, paid);
     });
+    fullScreenEnd_ = now_ + options_.showSeconds;
     After(options_.showSeconds, [id](Listener& listener) { listener.OnInterstitialHidden(id); });
 }
 

@@ -15,7 +15,7 @@ namespace cadence {
 
 // A stand-in for a real mediation service, for desktops and tests: loads fill after a delay
 // (or fail, by the fill rate), a shown advertisement stays up for a while and then closes, and
-// each impression pays a fixed revenue. Nothing is drawn. Time is whatever Advance is given,
+// each impression pays a fixed revenue. It draws nothing itself. Time is whatever Advance is given,
 // so a run repeats exactly; random draws come from the seed.
 class SimulatedMediation : public AdMediation {
 public:
@@ -57,6 +57,11 @@ public:
     void ShowBanner(std::string_view unit) override;
     void HideBanner(std::string_view unit) override;
 
+    // Seconds until the full-screen advertisement on screen closes; 0 when none is.
+    double FullScreenSecondsLeft() const {
+        return fullScreenEnd_ > now_ ? fullScreenEnd_ - now_ : 0;
+    }
+
 private:
     enum class Format { Rewarded, Interstitial };
     struct Pending {
@@ -79,6 +84,7 @@ private:
     Listener* listener_ = nullptr;
     std::string sdkKey_;
     double now_ = 0;
+    double fullScreenEnd_ = 0;
     std::vector<Pending> pending_;  // in the order they were scheduled
     std::set<std::string, std::less<>> rewardedReady_, rewardedLoading_;
     std::set<std::string, std::less<>> interReady_, interLoading_;

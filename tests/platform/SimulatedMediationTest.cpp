@@ -86,9 +86,13 @@ TEST(SimulatedMediationTest, RewardedFlowsFollowTheSettings) {
         EXPECT_EQ(service.IsRewardedReady("unit"), flow.options.fill > 0);
         service.ShowRewarded("unit");
         EXPECT_FALSE(service.IsRewardedReady("unit"));
+        const bool shown = flow.lines.size() > 2;
+        EXPECT_EQ(service.FullScreenSecondsLeft(),
+                  shown ? (flow.options.closeEarly > 0 ? 2.5 : 5.0) : 0.0);
         for (int i = 0; i < 6; ++i)
             service.Advance(1);
         EXPECT_EQ(transcript.lines, flow.lines);
+        EXPECT_EQ(service.FullScreenSecondsLeft(), 0.0);
     }
 }
 
