@@ -84,6 +84,9 @@ cadence_build_setting(kAttributionTokens attribution_tokens TEXT)
 # Host of the ad-revenue threshold file, and the mediation name revenue reports carry.
 cadence_build_setting(kRevenueThresholdServer revenue_threshold_server TEXT)
 cadence_build_setting(kAdPlatformName ad_platform_name TEXT)
+# The maker's web site (privacy and terms pages) and the platform store, as "https://host".
+cadence_build_setting(kWebSite web_site TEXT)
+cadence_build_setting(kStoreSite store_site TEXT)
 
 # file(CONFIGURE) rewrites the header only when its text changes, so reconfiguring does not
 # rebuild everything.
