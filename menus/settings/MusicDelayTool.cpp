@@ -14,7 +14,7 @@
 namespace cadence {
 namespace {
 
-RectTransform* RectOf(const Handle<GameObject>& object) {
+RectTransform* TrackRect(const Handle<GameObject>& object) {
     GameObject* o = object.Get();
     return o ? o->GetComponent<RectTransform>() : nullptr;
 }
@@ -83,7 +83,7 @@ void MusicDelayTool::Setup(std::function<float()> get, std::function<void(float)
         audioSource->loop = true;
         audioSource->Play();
     }
-    if (const RectTransform* track = RectOf(viewport)) viewportSize = track->size();
+    if (const RectTransform* track = TrackRect(viewport)) viewportSize = track->size();
     UpdateDelay(defaultTime - getDelay());
     if (const Slider* slider = SliderOf(delaySlider)) m_lastSliderValue = slider->value;
 }
@@ -102,7 +102,7 @@ void MusicDelayTool::UpdateDelayByValue(float value) {
 }
 
 void MusicDelayTool::PlaceMarker(float clipTime) {
-    RectTransform* holder = RectOf(content);
+    RectTransform* holder = TrackRect(content);
     if (!holder || clipLen <= 0.0f) return;
     holder->anchoredPosition.y = -TrackHeight() * (kMarkerLead + clipTime) / clipLen;
 }
@@ -175,8 +175,8 @@ void MusicDelayTool::Update(float dt) {
         RestartSweep();
         return;
     }
-    RectTransform* sweep = RectOf(line);
-    const RectTransform* holder = RectOf(content);
+    RectTransform* sweep = TrackRect(line);
+    const RectTransform* holder = TrackRect(content);
     if (!sweep || clipLen <= 0.0f) return;
     sweep->anchoredPosition.y = -TrackHeight() * timeCount / clipLen;
     if (holder && sweep->anchoredPosition.y <= holder->anchoredPosition.y)
