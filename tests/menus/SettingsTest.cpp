@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "data/LanguagesManager.h"
+#include "gameplay/music/SoundManager.h"
 #include "menus/SettingsComponents.h"
 #include "menus/settings/MusicDelayTool.h"
 #include "menus/settings/SettingsLinks.h"
@@ -13,6 +14,7 @@
 #include "menus/settings/UILanguageItem.h"
 #include "menus/settings/UIRateUs.h"
 #include "menus/settings/UISetting.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/text/Text.h"
@@ -107,6 +109,21 @@ TEST_F(SettingsTest, EachSwitchShowsItsFlagAndAClickInvertsAndStoresIt) {
         EXPECT_TRUE(c.stored());
         EXPECT_TRUE(switcher->IsOn());
     }
+}
+
+TEST_F(SettingsTest, TheMusicAndSoundSwitchesTakeEffectAtOnce) {
+    SoundManager* sound = SoundManager::Instance();
+    sound->PlayMusic(engine_->audio().Decode("menu", test::SineWav(44100, 440.0, 4.0)), true, 0, 1);
+    UISetting& settings = OpenSettings();
+    ASSERT_TRUE(sound->isMusicPlaying());
+    Click(In(&settings, "音乐"));
+    EXPECT_FALSE(sound->isMusicPlaying());
+    Click(In(&settings, "音乐"));
+    EXPECT_TRUE(sound->isMusicPlaying());
+
+    EXPECT_NE(sound->PlaySound("calibration", 1, false), nullptr);
+    Click(In(&settings, "背景音乐"));
+    EXPECT_EQ(sound->PlaySound("calibration", 1, false), nullptr);
 }
 
 TEST_F(SettingsTest, TheSliderStoresTheDragSensitivityAndShowsTwoDecimals) {
