@@ -91,6 +91,9 @@ cadence_build_setting(kAdUnitRewarded ad_unit_rewarded TEXT 16)
 cadence_build_setting(kAdUnitInterstitial ad_unit_interstitial TEXT 16)
 cadence_build_setting(kAdUnitInterstitial2 ad_unit_interstitial2 TEXT)
 cadence_build_setting(kAdUnitBanner ad_unit_banner TEXT 16)
+# The maker's web site (privacy and terms pages) and the platform store, as "https://host".
+cadence_build_setting(kWebSite web_site TEXT)
+cadence_build_setting(kStoreSite store_site TEXT)
 
 # file(CONFIGURE) rewrites the header only when its text changes, so reconfiguring does not
 # rebuild everything.
