@@ -52,8 +52,9 @@ void UIReward7DayDestroy::ShowReward(bool isAuto, std::function<void()> overActi
         RunOnce(overAction);
         return;
     }
-    auto* screen = UIMgr::Instance()->Show<UIReward7DayDestroy>(ECanvas::ECanvasMiddle);
-    if (!screen) {  // no layout: the caller must not wait for a screen that never closes
+    UIMgr* ui = UIMgr::Instance();
+    auto* screen = ui ? ui->Show<UIReward7DayDestroy>(ECanvas::ECanvasMiddle) : nullptr;
+    if (!screen) {  // no screen: the caller must not wait for one that never closes
         RunOnce(overAction);
         return;
     }

@@ -163,6 +163,9 @@ TEST_F(DailyRewardScreenTest, TheSongListOffersItOncePerDayAndLightsItsRedDot) {
     ui_->Show<UIMain>(ECanvas::ECanvasMain);
     engine_.Frames(kShowFrames);
     EXPECT_FALSE(ui_->GetUI("UIReward7DayDestroy"));
+    bool ranAtOnce = false;
+    UIReward7DayDestroy::ShowReward(true, [&ranAtOnce] { ranAtOnce = true; });
+    EXPECT_TRUE(ranAtOnce);                 // a skipped offer does not hold up what follows it
     Click(UIMain::Instance->每日奖励按钮);  // by hand it always opens
     engine_.Frames(kShowFrames);
     EXPECT_TRUE(ui_->GetUI("UIReward7DayDestroy"));
