@@ -9,6 +9,7 @@
 #include "OffscreenCapture.h"
 #include "PlaySong.h"
 #include "WidgetFinder.h"
+#include "data/DailyReward.h"
 #include "data/DataManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -67,6 +68,8 @@ void ScriptRunner::StartProfile(Script::Player player) {
     DataManager::SetIsGuideFirstEnterMain(false);
     DataManager::SetIsFirstStoreToMainGuide(false);
     DataManager::SetIsEnterSongList(true);
+    // Offered today's reward already, so the song list opens uncovered.
+    DailyReward::MarkOpened(DailyReward::Today());
     DataManager::ResetProcessState();  // this launch is a later one
 }
 

@@ -7,6 +7,7 @@
 #include "MainScript.h"
 #include "SceneMain.h"
 #include "SceneStart.h"
+#include "menus/DailyRewardComponents.h"
 #include "menus/SettingsComponents.h"
 #include "menus/ShopComponents.h"
 #include "platform/ComponentRegistry.h"
@@ -25,6 +26,7 @@ void RegisterStartupComponents() {
     RegisterRoundScreenComponents();
     RegisterSongListComponents();
     RegisterShopComponents();
+    RegisterDailyRewardComponents();
     RegisterSettingsComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");

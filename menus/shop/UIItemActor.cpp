@@ -5,11 +5,11 @@
 #include "data/OutfitRules.h"
 #include "data/SpriteManager.h"
 #include "data/UILocalization.h"
+#include "menus/daily/UIReward7DayDestroy.h"
+#include "platform/GameObject.h"
 #include "platform/MessageBus.h"
 #include "platform/ui/Image.h"
-#include "screens/core/ECanvas.h"
 #include "screens/core/MessageName.h"
-#include "screens/core/UIMgr.h"
 #include "screens/outfits/OutfitVideo.h"
 #include "screens/overlays/UITipsDestroy.h"
 #include "screens/widgets/WidgetAccess.h"
@@ -32,8 +32,7 @@ void UIItemActor::Bind() {
         view, {.equip = [this] { Equip(); },
                .price = [this] { payWithCoins ? OnUseCoin() : OnUseSkin(); },
                .advert = [this] { AdClick(); },
-               .activity =
-                   [] { UIMgr::Instance()->Show("UIReward7DayDestroy", ECanvas::ECanvasMiddle); }});
+               .activity = [] { UIReward7DayDestroy::ShowReward(false, nullptr); }});
 }
 
 // Views hear outfit and language changes while they are enabled; the shop redraws them when

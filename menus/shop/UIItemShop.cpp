@@ -37,26 +37,13 @@ void UIItemShop::AdClick() {
 void UIItemShop::AddValue() {
     const EType type = eType;
     const int amount = value;
-    auto grant = [type, amount] {
-        if (UITop::Instance) UITop::Instance->isDymRefresh = true;
-        if (type == EType::eCoin)
-            Global::AddCoin(amount, "");
-        else
-            Global::AddReward(amount, "");
-    };
-    UITop* bar = UITop::Instance;
-    // A bar that is not up plays no animation, so nothing would run the grant.
-    if (!bar || !bar->gameObject().activeInHierarchy()) {
-        grant();
-        return;
-    }
-    // A gain still animating keeps its grant: the bar runs one continuation at a time.
-    bar->PlayCoinAni(
-        [pending = std::move(bar->OverAction), grant] {
-            if (pending) pending();
-            grant();
-        },
-        type == EType::eCoin ? ECoinType::eCoin : ECoinType::eReward);
+    UITop::GrantAfterGain(type == EType::eCoin ? ECoinType::eCoin : ECoinType::eReward,
+                          [type, amount] {
+                              if (type == EType::eCoin)
+                                  Global::AddCoin(amount, "");
+                              else
+                                  Global::AddReward(amount, "");
+                          });
 }
 
 void UIItemShop::OnAdRewarded(bool rewarded, AdType) {

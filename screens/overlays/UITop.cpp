@@ -109,6 +109,24 @@ void UITop::PlayCoinAni(std::function<void()> aniOverAction, ECoinType type) {
     WidgetAccess::Play(animation, "play");
 }
 
+void UITop::GrantAfterGain(ECoinType type, std::function<void()> grant) {
+    auto counted = [grant = std::move(grant)] {
+        if (Instance) Instance->isDymRefresh = true;
+        grant();
+    };
+    UITop* bar = Instance;
+    if (!bar || !bar->gameObject().activeInHierarchy()) {
+        counted();
+        return;
+    }
+    bar->PlayCoinAni(
+        [pending = std::move(bar->OverAction), counted] {
+            if (pending) pending();
+            counted();
+        },
+        type);
+}
+
 void UITop::RunOverAction() {
     RunOnce(OverAction);
 }

@@ -34,6 +34,10 @@ public:
     void RefreshReward();
     // Plays the gain animation of `type`, then runs `aniOverAction` once.
     void PlayCoinAni(std::function<void()> aniOverAction, ECoinType type);
+    // Stores a gain once the bar's animation of `type` has played, counting it up; at once
+    // when the bar is not up, since then no animation would run it. A gain still animating
+    // keeps its own continuation: the bar runs one at a time.
+    static void GrantAfterGain(ECoinType type, std::function<void()> grant);
 
     // Taps on the coin icon that open the developer panel, and what opens it (the
     // application's; none leaves the taps counted only).

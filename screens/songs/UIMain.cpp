@@ -1,6 +1,7 @@
 #include "screens/songs/UIMain.h"
 
 #include "content/ResourcesManager.h"
+#include "data/DailyReward.h"
 #include "data/DataManager.h"
 #include "data/Global.h"
 #include "data/SongData.h"
@@ -21,6 +22,7 @@
 #include "screens/core/UIMgr.h"
 #include "screens/overlays/UIMask.h"
 #include "screens/overlays/UITop.h"
+#include "screens/songs/DailyRewardOffer.h"
 #include "screens/songs/SongPreview.h"
 #include "screens/songs/UIItemSongBtn.h"
 #include "screens/songs/UnlockVideo.h"
@@ -95,9 +97,7 @@ void UIMain::Init() {
     WidgetAccess::OnClick(WidgetAccess::Find(paramList, "CD按钮"), [this] { OnDisc(); });
     WidgetAccess::OnClick(WidgetAccess::Find(paramList, "设置按钮"),
                           [] { UIMgr::Instance()->Show("UISetting", ECanvas::ECanvasMiddle); });
-    WidgetAccess::OnClick(每日奖励按钮, [] {
-        UIMgr::Instance()->Show("UIReward7DayDestroy", ECanvas::ECanvasMiddle);
-    });
+    WidgetAccess::OnClick(每日奖励按钮, [] { DailyRewardOffer::ShowReward(false, nullptr); });
 }
 
 void UIMain::OnDestroy() {
@@ -138,8 +138,10 @@ void UIMain::Show() {
     DataManager::SetIsEnterSongList(true);
     if (歌曲播放控制) 歌曲播放控制->speed = 0;
     ResumePreview();
-    // The daily reward would be offered here first; the rating offer is its continuation.
-    OfferRating();
+    // The rating offer waits until the daily reward screen closes (or is not offered).
+    DailyRewardOffer::ShowReward(true, [] {
+        if (UIMain::Instance) UIMain::Instance->OfferRating();
+    });
     DataManager::mCurrentSongStarNum = 0;
     MessageBus::Current().SendDelayed(MessageName::PlayMusicBtn, kPlayMusicBtnDelay, std::nullopt,
                                       this);
@@ -270,8 +272,8 @@ void UIMain::OnPlayMusicBtn() {
 }
 
 void UIMain::RefreshDayRewardRedPoint() {
-    // Lit once the daily reward can tell that today's reward waits; until then it stays off.
-    WidgetAccess::SetActive(每日奖励按钮 ? 每日奖励按钮->FindChild("redPoint") : nullptr, false);
+    WidgetAccess::SetActive(每日奖励按钮 ? 每日奖励按钮->FindChild("redPoint") : nullptr,
+                            DailyReward::IsGetReward(DailyReward::Today()));
 }
 
 void UIMain::OnDisc() {
