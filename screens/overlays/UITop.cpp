@@ -87,7 +87,7 @@ void UITop::RefreshReward() {
 }
 
 void UITop::Refresh(GameObject* text, float value) {
-    if (!text) return;
+    if (!text || holdFigures_) return;
     Tweens::Current().Kill(text);
     if (!isDymRefresh || !gameObject().activeInHierarchy()) {
         WidgetAccess::SetText(text, WholeText(value));
@@ -110,19 +110,24 @@ void UITop::PlayCoinAni(std::function<void()> aniOverAction, ECoinType type) {
 }
 
 void UITop::GrantAfterGain(ECoinType type, std::function<void()> grant) {
-    auto counted = [grant = std::move(grant)] {
-        if (Instance) Instance->isDymRefresh = true;
-        grant();
-    };
     UITop* bar = Instance;
     if (!bar || !bar->gameObject().activeInHierarchy()) {
-        counted();
+        grant();
         return;
     }
+    // Stored at once, so that quitting during the animation loses nothing; the figures wait
+    // for the animation's end to count up.
+    bar->holdFigures_ = true;
+    grant();
     bar->PlayCoinAni(
-        [pending = std::move(bar->OverAction), counted] {
+        [pending = std::move(bar->OverAction)] {
             if (pending) pending();
-            counted();
+            if (!Instance) return;
+            Instance->holdFigures_ = false;
+            Instance->isDymRefresh = true;
+            Instance->RefreshCoin();
+            Instance->RefreshReward();
+            Instance->RefreshSkin();
         },
         type);
 }

@@ -34,9 +34,9 @@ public:
     void RefreshReward();
     // Plays the gain animation of `type`, then runs `aniOverAction` once.
     void PlayCoinAni(std::function<void()> aniOverAction, ECoinType type);
-    // Stores a gain once the bar's animation of `type` has played, counting it up; at once
-    // when the bar is not up, since then no animation would run it. A gain still animating
-    // keeps its own continuation: the bar runs one at a time.
+    // Stores a gain at once and plays the bar's animation of `type`, after which the figures
+    // count up to it. A gain still animating keeps its own continuation: the bar runs one
+    // at a time.
     static void GrantAfterGain(ECoinType type, std::function<void()> grant);
 
     // Taps on the coin icon that open the developer panel, and what opens it (the
@@ -54,6 +54,8 @@ private:
     void Refresh(GameObject* text, float value);
     void RunOverAction();
     void OnCoinIconTap();
+
+    bool holdFigures_ = false;  // a stored gain waits for its animation to show
 };
 
 }  // namespace cadence

@@ -19,6 +19,7 @@
 #include "screens/core/UIMgr.h"
 #include "screens/menubar/UIMainMenu.h"
 #include "screens/overlays/UITipsDestroy.h"
+#include "screens/overlays/UITop.h"
 #include "screens/songs/UIMain.h"
 #include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
@@ -91,11 +92,16 @@ TEST_F(ShopTest, AFreePackIsClaimedOnceAndItsVideoAnyTime) {
     Click(freeButton);
     const std::string stamp = DataManager::CurrentCoinRefreshTime();
     EXPECT_TRUE(LocalDateTime::Parse(stamp)) << stamp;
-    // The free button is gone at once, before the coins arrive with the animation.
+    // The free button is gone and the coins are stored at once, so that quitting during the
+    // animation loses nothing; the bar shows them once the animation has played.
     EXPECT_FALSE(Visible(freeButton));
     EXPECT_TRUE(Visible(videoButton));
-    engine_.Frames(90);
     EXPECT_EQ(DataManager::CoinCount(), 200);
+    ASSERT_TRUE(UITop::Instance && UITop::Instance->金币);
+    const Text* coins = UITop::Instance->金币->GetComponent<Text>();
+    EXPECT_EQ(coins->text, "0");
+    engine_.Frames(150);
+    EXPECT_EQ(coins->text, "200");
 
     Click(videoButton);
     engine_.Frames(90);
