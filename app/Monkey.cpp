@@ -6,6 +6,7 @@
 
 #include "BackKey.h"
 #include "FrameDriver.h"
+#include "ListCheck.h"
 #include "Script.h"
 #include "gameplay/round/GameMgr.h"
 #include "platform/GameObject.h"
@@ -59,6 +60,7 @@ std::string Monkey::Play(float seconds) {
         frames_.Advance(std::min(pause(random_), static_cast<float>(end - before)));
         // Less than a frame was left.
         if (Time::unscaledTime() >= end || Time::unscaledTime() == before) break;
+        if (std::string fault = ListCheck::Faults(); !fault.empty()) return fault;
         const bool touched = Act();
         std::string shown = OpenScreens();
         if (shown != screens) Note("screens " + shown);

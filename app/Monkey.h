@@ -30,7 +30,8 @@ public:
     // and releases it at the last, running the frames it needs (MonkeyAction::path).
     Monkey(FrameDriver& frames, Stroke stroke, std::uint32_t seed);
 
-    // Plays for `seconds` of frame time; why the game got stuck, empty when it did not.
+    // Plays for `seconds` of frame time; why the game got stuck or what ListCheck found wrong
+    // between two actions, empty when neither happened.
     std::string Play(float seconds);
 
 private:
