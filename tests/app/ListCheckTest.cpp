@@ -18,14 +18,8 @@ constexpr glm::vec2 kCentre{540, 960};
 class ListCheckTest : public ::testing::Test {
 protected:
     ListCheckTest() {
-        Input::SetScreenSize(1080, 1920);
-        GameObject& canvas = test::MakeCanvas("canvas", 0)->gameObject();
-        Image* view = test::MakeImage(canvas, "view", {0.5f, 0.5f}, {0, 0}, {400, 400});
-        view->gameObject().AddComponent<RectMask>();
-        content = test::MakeWidget(view->gameObject(), "content", {0.5f, 1}, {0, 0}, {400, 0});
-        auto* scroll = view->gameObject().AddComponent<ScrollRect>();
-        scroll->content = &content->gameObject();
-        list = view->gameObject().AddComponent<RecyclingScrollList>();
+        ScrollRect* scroll = test::MakeScrollView(0);
+        list = scroll->gameObject().AddComponent<RecyclingScrollList>();
         list->cellTemplate = "UI/Cell";
         list->spacing = 10;
         list->paddingStart = 20;
@@ -34,11 +28,8 @@ protected:
     }
     RectTransform& Row(int index) { return *list->CellAt(index)->GetComponent<RectTransform>(); }
 
-    test::TestEngine engine{
-        test::TestEngine::ResourceFiles{{"UI/Cell.json", R"({"name": "Cell", "components": [
-            {"type": "RectTransform", "sizeDelta": [0, 100]}, {"type": "Image"}]})"}}};
+    test::TestEngine engine{test::TestEngine::ResourceFiles{test::kCellResource}};
     test::Finger finger{*engine};
-    RectTransform* content = nullptr;
     RecyclingScrollList* list = nullptr;
 };
 
