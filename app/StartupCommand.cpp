@@ -7,6 +7,7 @@
 #include "MainScript.h"
 #include "SceneMain.h"
 #include "SceneStart.h"
+#include "menus/ShopComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "screens/ResultScreenComponents.h"
@@ -22,6 +23,7 @@ void RegisterStartupComponents() {
     RegisterResultScreenComponents();
     RegisterRoundScreenComponents();
     RegisterSongListComponents();
+    RegisterShopComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");
     ComponentRegistry::Register<FPS>("FPS");

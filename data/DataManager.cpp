@@ -224,6 +224,24 @@ int DataManager::ATTResult() {
 void DataManager::SetATTResult(int v) {
     Store().SetInt("ATTResult", v);
 }
+std::string DataManager::CurrentCoinRefreshTime() {
+    return Store().GetString("CurrentCoinRefreshTime");
+}
+void DataManager::SetCurrentCoinRefreshTime(const std::string& stamp) {
+    Store().SetString("CurrentCoinRefreshTime", stamp);
+}
+std::string DataManager::CurrentRewardRefreshTime() {
+    return Store().GetString("CurrentSkinRefreshTime");
+}
+void DataManager::SetCurrentRewardRefreshTime(const std::string& stamp) {
+    Store().SetString("CurrentSkinRefreshTime", stamp);
+}
+int DataManager::IsFirstEnterShop() {
+    return Store().GetInt("IsFirstEnterShop", 0);
+}
+void DataManager::SetIsFirstEnterShop(int v) {
+    Store().SetInt("IsFirstEnterShop", v);
+}
 
 bool DataManager::IsNoFirstGame() {
     if (mIsFirst == -1) {

@@ -84,6 +84,13 @@ public:
     static void SetAdvShow(int value);
     static int ATTResult();
     static void SetATTResult(int value);
+    // The shop's free packs: the local date-time text of the last free claim, "" for none.
+    static std::string CurrentCoinRefreshTime();
+    static void SetCurrentCoinRefreshTime(const std::string& stamp);
+    static std::string CurrentRewardRefreshTime();
+    static void SetCurrentRewardRefreshTime(const std::string& stamp);
+    static int IsFirstEnterShop();
+    static void SetIsFirstEnterShop(int value);
     // False on the very first launch, true on every later one (computed once per process).
     static bool IsNoFirstGame();
 

@@ -1,5 +1,6 @@
 #include "screens/menubar/UIMainMenu.h"
 
+#include "data/FreePacks.h"
 #include "platform/GameObject.h"
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
@@ -37,8 +38,8 @@ void UIMainMenu::Refresh() {
 }
 
 void UIMainMenu::RefreshRedPoint() {
-    // The shop tells when its free rewards wait; without a shop there is none.
-    WidgetAccess::SetActive(商店红点, false);
+    WidgetAccess::SetActive(商店红点,
+                            FreePacks::GetCoinRewardFree() || FreePacks::GetADRewardFree());
 }
 
 void UIMainMenu::OnButton(int index) {

@@ -58,6 +58,10 @@ void UITop::OnDestroy() {
 
 void UITop::Show() {
     isDymRefresh = false;
+    // A pooled bar comes back with its template's activity: the last life's gain pictures
+    // would stay on.
+    for (GameObject* animation : {金币动画, 皮肤券动画, 激励券动画})
+        WidgetAccess::SetActive(animation, false);
     RefreshStar();
     RefreshCoin();
     RefreshReward();

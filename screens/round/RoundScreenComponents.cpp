@@ -1,6 +1,8 @@
 #include "screens/round/RoundScreenComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "screens/outfits/GameShopCell.h"
+#include "screens/outfits/GameShopScrollView.h"
 #include "screens/round/AnimatorStateView.h"
 #include "screens/round/UIGameCountDown.h"
 #include "screens/round/UIGameMain.h"
@@ -18,6 +20,9 @@ void RegisterRoundScreenComponents() {
     ComponentRegistry::Register<UIGameRevive>("UIGameRevive");
     ComponentRegistry::Register<UIGameReady>("UIGameReady");
     ComponentRegistry::Register<AnimatorStateView>("AnimatorStateView");
+    ComponentRegistry::Register<GameShopScrollView>("GameShopScrollView")
+        .Field("cellTemplate", &GameShopScrollView::cellTemplate);
+    ComponentRegistry::Register<GameShopCell>("GameShopCell").Field("isBig", &GameShopCell::isBig);
 }
 
 }  // namespace cadence

@@ -10,7 +10,11 @@
 
 #include "data/DataManager.h"
 #include "data/LanguagesManager.h"
+#include "data/RoadDataManager.h"
 #include "data/SongData.h"
+#include "gameplay/ball/PlayerMgr.h"
+#include "gameplay/level/SceneGame.h"
+#include "gameplay/road/IObjRoad.h"
 #include "gameplay/road/RoadMgr.h"
 #include "gameplay/round/GameMgr.h"
 #include "gameplay/round/HeadlessRound.h"
@@ -30,7 +34,10 @@
 #include "screens/core/ParamList.h"
 #include "screens/core/UIMgr.h"
 #include "screens/localization/LocalizationComponents.h"
+#include "screens/outfits/GameShopCell.h"
+#include "screens/outfits/GameShopScrollView.h"
 #include "screens/overlays/UIMask.h"
+#include "screens/overlays/UITipsDestroy.h"
 #include "screens/result/UIGameResult.h"
 #include "screens/round/GameScreens.h"
 #include "screens/round/RoundScreenComponents.h"
@@ -185,6 +192,83 @@ TEST_F(RoundScreensTest, StartButtonStartsPlayUnderTheHud) {
     EXPECT_FALSE(Visible(Widget<UIGameMain>("暂停按钮")));  // the very first game has none
     EXPECT_EQ(Count("click_ingame_taptoplay"), 1);
     EXPECT_EQ(Count("nu_ingame_taptoplay"), 1);
+}
+
+// The outfit panel previews the centred ball at once, equips it, refuses a road the coins
+// cannot pay for and buys it once they can; closing it puts the equipped outfits back, and
+// the round is played with them.
+TEST_F(RoundScreensTest, OutfitPanelChoicesReachTheRound) {
+    DataManager::SetOpenSettlementCount(2);
+    DataManager::SetCoinCount(100);
+    ASSERT_NO_FATAL_FAILURE(EnterRound());
+    const auto ballName = [] { return PlayerMgr::Instance()->player->gameObject().name(); };
+    const auto tileName = [] {
+        // Tiles are named after their template, then their node.
+        const std::string name =
+            test::RoadOf(*SceneGame::Instance()->mParam.RoadLoadNoteDatas.at(0))
+                ->gameObject()
+                .name();
+        return name.substr(0, name.find("eType"));
+    };
+    ASSERT_EQ(ballName(), "Ball_Classic");
+    UIGameReady& ready = *UIMgr::Instance()->GetUI<UIGameReady>();
+    // The first show selects before the rows are there: nothing until a tab is chosen.
+    EXPECT_EQ(ready.scrollViews[0]->context.SelectedIndex, -1);
+    Press(Widget<UIGameReady>("角色选择按钮"));
+    world_.Frames(5);
+    ASSERT_TRUE(Visible(Widget<UIGameReady>("角色选择")));
+    EXPECT_FALSE(Visible(Widget<UIGameReady>("开始游戏按钮")));
+    GameObject* panel = Widget<UIGameReady>("角色选择");
+    const auto button = [&](const char* name) {
+        return panel->FindChild(std::string("按钮/") + name);
+    };
+    EXPECT_TRUE(Visible(button("已装备按钮")));  // the stored ball is centred
+
+    // A tap on the next ball centres it and shows it on the road, not yet equipped.
+    GameShopScrollView& balls = *ready.scrollViews[0];
+    ASSERT_EQ(balls.ItemCount(), 2);
+    Press(balls.gameObject().FindChild("Viewport/Content")->child(1));
+    world_.Frames(30);
+    EXPECT_EQ(balls.context.SelectedIndex, 1);
+    EXPECT_EQ(ballName(), "Ball_Ocean");
+    EXPECT_EQ(DataManager::SelectActor(), 1000);
+    ASSERT_TRUE(Visible(button("装备按钮")));
+    Press(button("装备按钮"));
+    EXPECT_EQ(DataManager::SelectActor(), 1001);
+    EXPECT_TRUE(Visible(button("已装备按钮")));
+
+    // The wooden road costs 600 coins: with 100 nothing changes but the tip.
+    Press(panel->FindChild("标签/路"));
+    GameShopScrollView& roads = *ready.scrollViews[1];
+    roads.SelectCell(2, 0);
+    world_.Frames(5);
+    EXPECT_EQ(tileName(), "Road_Wood");  // a locked road is previewed too
+    ASSERT_TRUE(Visible(button("金币按钮")));
+    EXPECT_EQ(TextOn(button("金币按钮")->FindChild("金币数量")), "600");
+    Press(button("金币按钮"));
+    EXPECT_TRUE(Shown<UITipsDestroy>());
+    EXPECT_EQ(DataManager::CoinCount(), 100);
+    EXPECT_EQ(DataManager::SelectRoad(), 2000);
+    EXPECT_FALSE(RoadDataManager::Instance().GetItem(2002)->IsUnlock());
+    world_.Frames(static_cast<int>(UITipsDestroy::kShowSeconds * 60) + 30);  // the tip goes
+    DataManager::SetCoinCount(1000);
+    Press(button("金币按钮"));
+    EXPECT_EQ(DataManager::CoinCount(), 400);
+    EXPECT_EQ(DataManager::SelectRoad(), 2002);
+    EXPECT_TRUE(RoadDataManager::Instance().GetItem(2002)->IsUnlock());
+
+    // Centring the stone road previews it; closing the panel puts the equipped one back.
+    roads.SelectCell(3, 0);
+    world_.Frames(5);
+    EXPECT_EQ(tileName(), "Road_Stone");
+    Press(panel->FindChild("返回按钮"));
+    world_.Frames(30);
+    EXPECT_FALSE(Visible(panel));
+    EXPECT_TRUE(Visible(Widget<UIGameReady>("开始游戏按钮")));
+    EXPECT_EQ(tileName(), "Road_Wood");
+    ASSERT_NO_FATAL_FAILURE(Play());
+    EXPECT_EQ(ballName(), "Ball_Ocean");
+    EXPECT_EQ(tileName(), "Road_Wood");
 }
 
 TEST_F(RoundScreensTest, HudCountsEveryJudgement) {

@@ -307,20 +307,20 @@ TEST_F(SongListTest, TheListComesBackWithTheSameRowsAndItsTab) {
     }
 }
 
-TEST_F(SongListTest, TheBottomMenuKeepsTheSongListUntilThereIsAShop) {
+// The songs button of the song list and the settings button (the settings open from the list's
+// own button) leave the list as it is; the shop button is the menus' (ShopTest).
+TEST_F(SongListTest, TheBottomMenuKeepsTheSongListForItsOwnButtons) {
     ShowList();
     auto* menu = ui_->GetUI<UIMainMenu>();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->按钮.size(), 3u);
     EXPECT_TRUE(menu->按钮[0]->FindChild("Enable")->activeSelf());
     EXPECT_FALSE(menu->按钮[1]->FindChild("Enable")->activeSelf());
-    test::LogCapture log;
-    for (int button : {0, 2, 1}) {
+    for (int button : {0, 2}) {
         Tap(menu->按钮[static_cast<std::size_t>(button)]);
         EXPECT_TRUE(ui_->Exist<UIMain>()) << "button " << button;
         EXPECT_EQ(menu->menuType, UIMainMenu::eMenu::eSonglist);
     }
-    EXPECT_TRUE(log.Contains("UI name is no exit :UIShop"));
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ SIDE = 1.2             # x of the side roads
 ROAD_WIDTH = 2.2
 TILE_WIDTH = 2.26
 TILE_HALF_LENGTH = 1.2
+# Road tops: the song's tiles lie at 0, its long roads' round ends 4 mm and their bodies 8 mm
+# lower; guide roads lie lower still, and a road that runs beside another lower again, so
+# that no two overlapping surfaces share a height (they would flicker through each other).
+GUIDE_TOP = -0.012
+BESIDE_TOP = -0.016
+ROAD_THICKNESS = 0.2
 
 KIND_AT_ONCE, KIND_CRASH, KIND_FALL = 0, 1, 2
 
@@ -58,11 +64,11 @@ class Guide:
         self.objects.append(obj)
         return obj["name"]
 
-    def road(self, name, x, z0, z1, width=ROAD_WIDTH, mesh="road_strip"):
+    def road(self, name, x, z0, z1, width=ROAD_WIDTH, mesh="road_strip", top=GUIDE_TOP):
         return self.add({
             "name": name, "tag": "GuideRoad",
-            "position": [x, -0.1, round((z0 + z1) / 2, 4)],
-            "scale": [width, 0.2, round(z1 - z0, 4)],
+            "position": [x, round(top - ROAD_THICKNESS / 2, 4), round((z0 + z1) / 2, 4)],
+            "scale": [width, ROAD_THICKNESS, round(z1 - z0, 4)],
             "components": [{"type": "MeshRenderer", "mesh": mesh,
                             "materials": ["Road_Classic"]}]})
 
@@ -122,7 +128,7 @@ def lay_out(tempo):
     g = Guide(tempo)
     # Slide right: the start road ends on beat 6, the right road begins on beat 3.5.
     g.road("Start", 0, START_Z - 16, g.z(6))
-    g.road("Right", SIDE, g.z(3.5), g.z(12.5))
+    g.road("Right", SIDE, g.z(3.5), g.z(12.5), top=BESIDE_TOP)
     tip_right = g.tip("TipRight", 0, g.z(2))
     # A ball whose middle is over the right road stays on it.
     g.death("FallOffStart", KIND_FALL, -3, SIDE - ROAD_WIDTH / 2 - BALL_RADIUS, g.z(6) + 0.3,
