@@ -9,6 +9,7 @@
 #include "platform/PngFile.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "services/AdsManager.h"
 
 namespace cadence {
 namespace {
@@ -39,6 +40,7 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach() {
     window_->onPause = [](bool paused) {
         if (GameMgr::HasInstance()) GameMgr::Instance()->OnApplicationPause(paused);
+        if (AdsManager* ads = AdsManager::Instance()) ads->OnApplicationPause(paused);
     };
     window_->onBack = PressBack;
     hooks_.push_back(engine_.AddStageHook(

@@ -57,7 +57,7 @@ int RunScript(Engine& engine, const ScriptOptions& options) {
     }
     // Frames without a window outrun the network; they wait for it while a download runs.
     engine.SetNetworkPacing(options.headless);
-    const GameSession game(engine, /*showFps=*/false);
+    const GameSession game(engine, /*showFps=*/false, options.ads);
     ScriptRunner runner(engine, options.dt, options.width, options.height, window.get());
     for (const Script::Step& step : script->steps) {
         std::string failure = runner.Run(step);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/ads/SimulatedMediation.h"
 
 namespace cadence {
 
@@ -12,6 +15,8 @@ struct ScriptOptions {
     float dt = 1.0f / 60.0f;  // every frame, also in a window, so runs repeat exactly
     int width = 720;          // the screen the UI lays out for, and the screenshots' size
     int height = 1280;
+    // The simulated advertisement network; none: no advertisements.
+    std::optional<SimulatedMediation::Options> ads;
 };
 
 // Runs an end-to-end script (see Script.h) against the game from start-up: the profile the

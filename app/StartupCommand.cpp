@@ -7,6 +7,7 @@
 #include "MainScript.h"
 #include "SceneMain.h"
 #include "SceneStart.h"
+#include "menus/SettingsComponents.h"
 #include "menus/ShopComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -24,6 +25,7 @@ void RegisterStartupComponents() {
     RegisterRoundScreenComponents();
     RegisterSongListComponents();
     RegisterShopComponents();
+    RegisterSettingsComponents();
     ComponentRegistry::Register<SceneStart>("SceneStart");
     ComponentRegistry::Register<SceneMain>("SceneMain");
     ComponentRegistry::Register<FPS>("FPS");

@@ -44,7 +44,7 @@ int PlayInWindow(Engine& engine, const WindowOptions& options) {
     const auto window = GameWindow::Open(engine, options.width, options.height);
     if (!window) return 1;
     if (options.frames) window->StopAfter(*options.frames, options.capture);
-    const GameSession game(engine, options.showFps);
+    const GameSession game(engine, options.showFps, options.ads);
     const auto bot = AttachBot(engine, options.bot);
     FrameDriver frames(engine, /*dt=*/std::nullopt, window.get());
     if (options.songId) {

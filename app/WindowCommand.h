@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay/ball/AutoPlayBot.h"
+#include "platform/ads/SimulatedMediation.h"
 
 namespace cadence {
 
@@ -18,6 +19,8 @@ struct WindowOptions {
     std::optional<std::uint64_t> frames;  // stop after this many
     std::string capture;                  // the last of them as a PNG
     bool showFps = false;
+    // The simulated advertisement network; none: no advertisements.
+    std::optional<SimulatedMediation::Options> ads;
 };
 
 // The game in a window, in real time, from start-up on: the loading screen, then the menus

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     std::string size = "720x1280";
     std::string capture;
     std::string script;
+    std::string ads;
     auto* dataDirOption =
         app.add_option("--data-dir", dataDir, "Writable data folder (profile, cache, log)")
             ->capture_default_str();
@@ -139,9 +140,22 @@ int main(int argc, char** argv) {
                    "Run this end-to-end script from start-up (headless or in a window) and "
                    "exit non-zero at the first line that fails")
         ->excludes(songOption);
+    app.add_option("--ads", ads,
+                   "The simulated advertisement network: off, or settings as key=value pairs "
+                   "separated by commas (fill, init, load, show, display-fail, close-early, "
+                   "revenue, seed; default: every load fills after 1 s, ads last 5 s)");
     CLI11_PARSE(app, argc, argv);
 
     if (!dumpLevel.empty()) return DumpLevel(dumpLevel);
+    std::optional<cadence::SimulatedMediation::Options> adNetwork;
+    if (ads != "off") {
+        std::string why;
+        adNetwork = cadence::SimulatedMediation::Parse(ads, why);
+        if (!adNetwork) {
+            std::fprintf(stderr, "cadence: --ads: %s\n", why.c_str());
+            return 2;
+        }
+    }
     if (!contentUrl.ends_with("/")) contentUrl += "/";
     cadence::ResourcesManager::ContentServer() = contentUrl;
     if (std::error_code ec; !std::filesystem::is_directory(contentDir, ec)) {
@@ -186,7 +200,8 @@ int main(int argc, char** argv) {
                                            .headless = headless,
                                            .dt = fixedDt,
                                            .width = width,
-                                           .height = height});
+                                           .height = height,
+                                           .ads = adNetwork});
     auto botOptions = cadence::AutoPlayBot::Parse(bot);
     if (!botOptions) {
         std::fprintf(stderr, "cadence: unknown --bot %s\n", bot.c_str());
@@ -225,8 +240,9 @@ int main(int argc, char** argv) {
                                               .height = height,
                                               .frames = frames,
                                               .capture = capture,
-                                              .showFps = showFps});
-    const cadence::GameSession game(engine, showFps);
+                                              .showFps = showFps,
+                                              .ads = adNetwork});
+    const cadence::GameSession game(engine, showFps, adNetwork);
     if (quitAfterStart) return cadence::RunUntilStarted(engine, fixedDt, frames);
     const auto summary = engine.RunFixed(fixedDt, frames).Summarize();
     std::printf("frames: %zu\nframe_us_median: %.2f\nframe_us_p99: %.2f\nframe_us_max: %.2f\n",

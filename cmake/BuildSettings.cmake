@@ -1,5 +1,5 @@
 # Build settings the game carries but never shows: the table key, the content password and
-# salt, the content server, the analytics collectors and tokens, and later ad unit ids. They are read from
+# salt, the content server, the analytics collectors and tokens, the ad mediation key and unit ids. They are read from
 # config/build-settings.json at configure time and compiled into the generated header
 # cadence/BuildSettings.h, reached through the INTERFACE target cadence_build_settings.
 #
@@ -84,6 +84,16 @@ cadence_build_setting(kAttributionTokens attribution_tokens TEXT)
 # Host of the ad-revenue threshold file, and the mediation name revenue reports carry.
 cadence_build_setting(kRevenueThresholdServer revenue_threshold_server TEXT)
 cadence_build_setting(kAdPlatformName ad_platform_name TEXT)
+# The ad mediation service's account key and the unit ids of its formats (16 hexadecimal
+# digits each; an empty secondary interstitial unit switches it off).
+cadence_build_setting(kAdSdkKey ad_sdk_key TEXT 86)
+cadence_build_setting(kAdUnitRewarded ad_unit_rewarded TEXT 16)
+cadence_build_setting(kAdUnitInterstitial ad_unit_interstitial TEXT 16)
+cadence_build_setting(kAdUnitInterstitial2 ad_unit_interstitial2 TEXT)
+cadence_build_setting(kAdUnitBanner ad_unit_banner TEXT 16)
+# The maker's web site (privacy and terms pages) and the platform store, as "https://host".
+cadence_build_setting(kWebSite web_site TEXT)
+cadence_build_setting(kStoreSite store_site TEXT)
 
 # file(CONFIGURE) rewrites the header only when its text changes, so reconfiguring does not
 # rebuild everything.

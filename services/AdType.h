@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace cadence {
 
 // The placement of an advertisement request. Values are fixed: analytics report them as
@@ -49,5 +51,8 @@ enum class AdType {
     overpage,
     None,
 };
+
+// The value's name ("revive", "overpage"), as the analytics "type" text.
+std::string_view ToString(AdType type);
 
 }  // namespace cadence

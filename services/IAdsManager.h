@@ -23,10 +23,9 @@ public:
     virtual void ShowBanner() {}
     virtual void HideBanner() {}
 
-    // The entry every screen uses for a rewarded video.
-    static void ShowRewardAd(AdType type, IAdRewarded& source) {
-        Current().ShowRewardAds(type, source);
-    }
+    // The entry every screen uses for a rewarded video; with a manager, each request is
+    // counted in the profile ("AdvShow").
+    static void ShowRewardAd(AdType type, IAdRewarded& source);
 
     // The manager registered last and still alive, else the answers of no manager.
     static IAdsManager& Current() { return Registration::Current(); }

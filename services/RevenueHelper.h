@@ -10,7 +10,7 @@
 
 #include "data/ShortDate.h"
 #include "platform/CurrentInstance.h"
-#include "services/AdImpression.h"
+#include "platform/AdImpression.h"
 #include "services/TextFetcher.h"
 
 namespace cadence {

@@ -61,6 +61,9 @@ public:
     AudioSource* musicSource() const { return mCurrentMusicAudioSource.Get(); }
     std::size_t effectPoolSize() const { return allSourcesLst.size(); }
     float lastMusicTime() const { return timeCounter; }
+    // A sound effect clip by name from the resources' sound folder, through the audio
+    // facility's clip cache (the one the resource manager's effects use too).
+    static AudioClipPtr LoadSoundEff(std::string_view name);
 
     SoundManager();
     ~SoundManager() override;
@@ -72,9 +75,6 @@ protected:
 
 private:
     AudioSource* AddSource(bool loop, float volume);
-    // A sound effect clip by name from the resources' sound folder, through the audio
-    // facility's clip cache (the one the resource manager's effects use too).
-    static AudioClipPtr LoadSoundEff(std::string_view name);
 
     Handle<AudioSource> mCurrentMusicAudioSource;
     Handle<AudioSource> mMusicAudioSourceA;

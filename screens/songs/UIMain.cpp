@@ -169,10 +169,13 @@ void UIMain::ResumePreview() {
         SongPreview::Play(*song);
 }
 
+bool UIMain::RatingOfferDue() {
+    return DataManager::OpenSettlementCount() > 2 && DataManager::OpenRate() <= 0 &&
+           DataManager::mCurrentSongStarNum >= 3;
+}
+
 void UIMain::OfferRating() {
-    if (DataManager::OpenSettlementCount() <= 2 || DataManager::OpenRate() > 0 ||
-        DataManager::mCurrentSongStarNum <= 2)
-        return;
+    if (!RatingOfferDue()) return;
     DataManager::SetOpenRate(DataManager::OpenRate() + 1);
     RoutineRunner::Current().Start(
         []() -> Routine {

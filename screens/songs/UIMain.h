@@ -50,6 +50,9 @@ public:
     void AdClick();
     void OnAdRewarded(bool rewarded, AdType type) override;
     void RefreshDayRewardRedPoint();
+    // Whether the rating screen is due: more than two results seen, never offered before,
+    // and three stars for the last song.
+    static bool RatingOfferDue();
 
     RecyclingScrollList* List(Tab tab) const;
     std::vector<SongData*>& Songs(Tab tab);

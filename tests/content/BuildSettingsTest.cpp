@@ -32,6 +32,9 @@ TEST(BuildSettingsTest, CompiledValuesUnmaskToTheSettingsFile) {
               settings.at("content_password").get<std::string>());
     EXPECT_EQ(build_settings::kContentServer.Text(),
               settings.at("content_server").get<std::string>());
+    EXPECT_EQ(build_settings::kAdSdkKey.Text(), settings.at("ad_sdk_key").get<std::string>());
+    EXPECT_EQ(build_settings::kAdUnitRewarded.Text(),
+              settings.at("ad_unit_rewarded").get<std::string>());
     const auto salt = build_settings::kContentSalt.Reveal();
     EXPECT_EQ(Bytes(salt.begin(), salt.end()),
               test::Unhex(settings.at("content_salt").get<std::string>()));
@@ -44,7 +47,7 @@ TEST(BuildSettingsTest, PlainValuesAreNotInTheBinary) {
     const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(image.size(), 10000u);
     const nlohmann::json settings = ReadSettingsFile();
-    for (const char* name : {"table_key", "content_password", "content_server"}) {
+    for (const char* name : {"table_key", "content_password", "content_server", "ad_sdk_key"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(image.find(settings.at(name).get<std::string>()), std::string::npos);
     }

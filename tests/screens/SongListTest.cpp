@@ -273,7 +273,9 @@ TEST_F(SongListTest, AThreeStarRoundOffersTheRatingOnce) {
         Seconds(UIMain::kRateUsDelay + 0.1f);
         EXPECT_EQ(DataManager::OpenRate(), 1);
         EXPECT_EQ(DataManager::mCurrentSongStarNum, 0);
-        EXPECT_EQ(log.Contains("UI name is no exit :UIRateUs"), round == 0);
+        // The rating screen's type lives in a layer above these tests: the one attempt to
+        // build it is what shows the offer.
+        EXPECT_EQ(log.Contains("UIRateUs"), round == 0);
         ui_->Hide<UIMain>();
     }
 }
