@@ -6,8 +6,8 @@
 
 #include "BackKey.h"
 #include "FrameDriver.h"
+#include "ListCheck.h"
 #include "Script.h"
-#include "WidgetFinder.h"
 #include "gameplay/round/GameMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,8 +20,6 @@ namespace {
 // A person taps again after a glance at the screen, some faster than others.
 constexpr float kShortestPause = 0.2f;
 constexpr float kLongestPause = 1.0f;
-// One action in this many is the back key.
-constexpr int kBackKeyOneIn = 10;
 
 // The screens shown now, by name in order, as the log names them ("none").
 std::string OpenScreens() {
@@ -49,8 +47,8 @@ bool RoundPlaying() {
 
 }  // namespace
 
-Monkey::Monkey(FrameDriver& frames, Tap tap, std::uint32_t seed)
-    : frames_(frames), tap_(std::move(tap)), random_(seed) {}
+Monkey::Monkey(FrameDriver& frames, Stroke stroke, std::uint32_t seed)
+    : frames_(frames), stroke_(std::move(stroke)), random_(seed) {}
 
 std::string Monkey::Play(float seconds) {
     const double end = Time::unscaledTime() + seconds;
@@ -62,10 +60,11 @@ std::string Monkey::Play(float seconds) {
         frames_.Advance(std::min(pause(random_), static_cast<float>(end - before)));
         // Less than a frame was left.
         if (Time::unscaledTime() >= end || Time::unscaledTime() == before) break;
-        const bool tapped = Act();
+        if (std::string fault = ListCheck::Faults(); !fault.empty()) return fault;
+        const bool touched = Act();
         std::string shown = OpenScreens();
         if (shown != screens) Note("screens " + shown);
-        if (tapped || shown != screens || RoundPlaying()) lastChange = Time::unscaledTime();
+        if (touched || shown != screens || RoundPlaying()) lastChange = Time::unscaledTime();
         screens = std::move(shown);
         if (Time::unscaledTime() - lastChange >= kStuckSeconds)
             return "nothing to tap and no screen shown or hidden for " +
@@ -75,18 +74,20 @@ std::string Monkey::Play(float seconds) {
 }
 
 bool Monkey::Act() {
-    const std::vector<WidgetFinder::Found> tappable = WidgetFinder::AllTappable();
-    if (std::uniform_int_distribution<int>(1, kBackKeyOneIn)(random_) == 1) {
-        Note("back key on " + OpenScreens());
-        PressBack();
-        return !tappable.empty();
+    const MonkeyAction action = chooser_.Next(RoundPlaying());
+    switch (action.kind) {
+        case MonkeyAction::Kind::Nothing:
+            break;
+        case MonkeyAction::Kind::BackKey:
+            Note("back key on " + OpenScreens());
+            PressBack();
+            break;
+        case MonkeyAction::Kind::Stroke:
+            Note(action.what);
+            stroke_(action.path);
+            break;
     }
-    if (tappable.empty()) return false;
-    const WidgetFinder::Found& target =
-        tappable[std::uniform_int_distribution<std::size_t>(0, tappable.size() - 1)(random_)];
-    Note("tap " + target.widget->name() + " on " + WidgetFinder::ScreenOf(*target.widget).name());
-    tap_(target.centre);
-    return true;
+    return action.anythingToTouch;
 }
 
 }  // namespace cadence

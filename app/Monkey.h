@@ -5,36 +5,43 @@
 #include <glm/glm.hpp>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "MonkeyChooser.h"
 
 namespace cadence {
 
 class FrameDriver;
 
-// A restless player for a script: for a stretch of frame time it taps a random widget among
-// those that take a tap now (WidgetFinder::AllTappable), one every 0.2 to 1 s, and now and
-// then presses the back key instead. Every choice comes from one seeded source, so a run that
-// went wrong replays with its seed; each tap is logged with the widget's screen. Rounds it
-// starts are played by whoever feeds the pointer besides it (a script's bot).
+// A restless player for a script: for a stretch of frame time it acts every 0.2 to 1 s, as
+// MonkeyChooser picks: it taps a random widget among those that take a tap now, drags (flicks
+// and slow drags over lists, presses let go elsewhere, steering in a round) and now and then
+// presses the back key. Every choice comes from one seeded source, so a run that went wrong
+// replays with its seed; each action is logged with the widget's screen. Rounds it starts are
+// played by whoever feeds the pointer besides it (a script's bot).
 class Monkey {
 public:
     // Nothing to tap, no screen shown or hidden and no round playing for this long is a stuck
     // game.
     static constexpr float kStuckSeconds = 90.0f;
 
-    using Tap = std::function<void(glm::vec2)>;
-    // `tap` presses and releases the pointer at a screen point, running the frames it needs.
-    Monkey(FrameDriver& frames, Tap tap, std::uint32_t seed);
+    using Stroke = std::function<void(const std::vector<glm::vec2>&)>;
+    // `stroke` presses the pointer at a path's first screen point, moves it a point a frame
+    // and releases it at the last, running the frames it needs (MonkeyAction::path).
+    Monkey(FrameDriver& frames, Stroke stroke, std::uint32_t seed);
 
-    // Plays for `seconds` of frame time; why the game got stuck, empty when it did not.
+    // Plays for `seconds` of frame time; why the game got stuck or what ListCheck found wrong
+    // between two actions, empty when neither happened.
     std::string Play(float seconds);
 
 private:
-    // One tap or back key press; whether anything could be tapped.
+    // One action; whether there was anything to tap or drag.
     bool Act();
 
     FrameDriver& frames_;
-    Tap tap_;
+    Stroke stroke_;
     std::mt19937 random_;
+    MonkeyChooser chooser_{random_};
 };
 
 }  // namespace cadence

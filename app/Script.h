@@ -28,8 +28,9 @@ namespace cadence {
 //   set-pref <key> <value>      stores a profile value (integer, float with a '.', or text)
 //   bot perfect|die-at=N|guide-die=N|random[:SEED]|off   who plays the round from now on
 //   screenshot <file>           the current frame, UI included, as a PNG
-//   monkey <seconds> [<seed>]   a restless player taps at random for that long (see Monkey.h;
-//                               seed 1 unless given), rounds played by the bot set before
+//   monkey <seconds> [<seed>]   a restless player taps and drags at random for that long (see
+//                               Monkey.h; seed 1 unless given), rounds played by the bot set
+//                               before
 struct Script {
     enum class Player { New, Returning, Kept };
 

@@ -115,7 +115,8 @@ std::string ScriptRunner::Run(const Script::Step& step) {
             return Screenshot(step.name);
         case Kind::Monkey:
             return Monkey(
-                       frames_, [this](glm::vec2 at) { TapAt(at); }, step.seed)
+                       frames_, [this](const std::vector<glm::vec2>& path) { Stroke(path); },
+                       step.seed)
                 .Play(step.seconds);
     }
     return "unknown command";
@@ -125,26 +126,30 @@ std::string ScriptRunner::Tap(const std::string& name) {
     std::string why;
     const auto target = WidgetFinder::Tappable(name, why);
     if (!target) return "cannot tap " + name + ": " + why;
-    TapAt(target->centre);
+    Stroke({target->centre});
     return {};
 }
 
-// A press and a release at a screen point on two frames, fed to the input as a finger would
-// be, so the UI's event system routes them. A finger already down (the bot's) is lifted a
+// A press at the path's first screen point, a frame held at each point and the release at the
+// last on the frame after, fed to the input as a finger would be, so the UI's event system
+// routes them (a tap is a path of one point). A finger already down (the bot's) is lifted a
 // frame before: with one touch a press needs the screen free.
-void ScriptRunner::TapAt(glm::vec2 target) {
+void ScriptRunner::Stroke(const std::vector<glm::vec2>& path) {
+    if (path.empty()) return;
     const bool lift = Input::pointerHeld();
     glm::vec2 at = Input::pointerPosition();
     bool held = false;
-    // Added now, so it feeds after any bot and the tap wins its frames.
+    // Added now, so it feeds after any bot and the stroke wins its frames.
     const StageHookId hook = engine_.AddStageHook(FrameStage::Input, [&](float) {
         Input::SetTouchCount(held ? 1 : 0);
         Input::SetPointer(at, held);
     });
     if (lift) frames_.Frame();
-    at = target;
     held = true;
-    frames_.Frame();
+    for (const glm::vec2 point : path) {
+        at = point;
+        frames_.Frame();
+    }
     held = false;
     frames_.Frame();
     engine_.RemoveStageHook(hook);

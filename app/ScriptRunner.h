@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FrameDriver.h"
 #include "Script.h"
@@ -35,7 +36,7 @@ public:
 
 private:
     std::string Tap(const std::string& name);
-    void TapAt(glm::vec2 target);
+    void Stroke(const std::vector<glm::vec2>& path);
     std::string ExpectText(const std::string& name, const std::string& expected) const;
     std::string ExpectPref(const std::string& key, const std::string& expected) const;
     static void SetPref(const std::string& key, const std::string& value);

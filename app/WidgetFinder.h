@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/UiRect.h"
+
 namespace cadence {
 
 class GameObject;
@@ -16,6 +18,7 @@ public:
     struct Found {
         GameObject* widget = nullptr;
         glm::vec2 centre{0.0f};  // screen pixels, origin at the lower left
+        UiRect bounds;           // on the screen, in the same pixels
     };
 
     // The active widgets named `name` on the enabled canvases, the topmost canvas first.
@@ -27,6 +30,9 @@ public:
     // would take it itself: it is the first widget from the one hit up that handles a press or
     // a click. The topmost canvas first.
     static std::vector<Found> AllTappable();
+    // Every active widget that a press at its centre would let the player drag (a scroll view,
+    // a slider, a carousel), judged the same way.
+    static std::vector<Found> AllDraggable();
     // The screen a widget is on: its ancestor right under a canvas.
     static const GameObject& ScreenOf(const GameObject& widget);
 };

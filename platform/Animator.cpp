@@ -22,7 +22,8 @@ void Animator::Load() {
         triggers != doc->end() && triggers->is_object())
         for (auto it = triggers->begin(); it != triggers->end(); ++it)
             triggers_.emplace(it.key(), it.value().get<std::string>());
-    if (state_.empty()) state_ = doc->value("default", "");
+    defaultState_ = doc->value("default", "");
+    if (state_.empty()) state_ = defaultState_;
 }
 
 void Animator::Start() {
@@ -32,6 +33,13 @@ void Animator::Start() {
 void Animator::Play(std::string state) {
     if (!loaded_) Load();
     state_ = std::move(state);
+    time_ = 0;
+}
+
+// A clip cut short must not go on, and fire its events, in a later life.
+void Animator::OnDisable() {
+    if (!loaded_) return;
+    state_ = defaultState_;
     time_ = 0;
 }
 

@@ -17,6 +17,8 @@ class GameObject;
 //   {"default": "Idle", "states": {"Idle": {clip}, "Run": {clip}}, "triggers": {"Run": "Run"}}
 // Play() starts a state, SetTrigger() starts the state the trigger leads to, `speed` scales
 // time (0 holds the pose). Events of a clip reach the handler when their time is passed.
+// Switched off, it forgets the clip it was playing: switched on again (a pooled object's next
+// life) it starts from the default state.
 class Animator : public Component {
 public:
     using EventHandler = std::function<void(const std::string& event)>;
@@ -34,6 +36,7 @@ public:
 protected:
     void Start() override;
     void Update(float dt) override;
+    void OnDisable() override;
 
 private:
     struct Rest {
@@ -45,6 +48,7 @@ private:
     void Apply(const AnimationClip& clip);
 
     std::string state_;
+    std::string defaultState_;
     std::string trigger_;
     float time_ = 0;
     bool loaded_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Monkey.h"
@@ -11,6 +12,8 @@
 #include "platform/Time.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "screens/ScreenComponents.h"
 #include "screens/core/UIMgr.h"
 #include "tests/platform/ui/UiTestScene.h"
@@ -126,49 +129,106 @@ TEST_F(ScriptRunnerTest, WaitAdvancesThatMuchFrameTime) {
     EXPECT_EQ(Time::frameCount(), frames);
 }
 
-// The monkey's taps as its log names them, without the times.
-std::vector<std::string> MonkeyTaps(const std::function<void()>& run) {
-    std::vector<std::string> taps;
-    Log::SetObserver([&](Log::Level, std::string_view line) {
-        if (const auto at = line.find(" s: "); line.starts_with("monkey ") && at != line.npos)
-            taps.emplace_back(line.substr(at + 4));
-    });
-    run();
-    Log::SetObserver({});
-    return taps;
-}
+// The monkey's actions as its log names them, without the times; `actions` is kept up to date
+// while it plays.
+class MonkeyTest : public ScriptRunnerTest {
+protected:
+    std::vector<std::string> Play(std::string_view line) {
+        actions.clear();
+        Log::SetObserver([&](Log::Level, std::string_view text) {
+            if (const auto at = text.find(" s: "); text.starts_with("monkey ") && at != text.npos)
+                actions.emplace_back(text.substr(at + 4));
+        });
+        EXPECT_EQ(Run(line), "");
+        Log::SetObserver({});
+        return actions;
+    }
+    static int Count(const std::vector<std::string>& lines, std::string_view start) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const auto& l) { return l.starts_with(start); }));
+    }
+    std::vector<std::string> actions;
+};
 
-TEST_F(ScriptRunnerTest, MonkeyTapsOnlyWhatTakesATapAndRepeatsWithItsSeed) {
+TEST_F(MonkeyTest, TapsOnlyWhatTakesATapAndRepeatsWithItsSeed) {
     int settings = 0;
     AddButton(UIMgr::Instance()->GetCanvas(ECanvas::ECanvasMain)->gameObject(), "设置按钮",
               {0.5f, 0.1f})
         ->onClick.AddListener([&] { ++settings; });
-    const auto played = [&](std::string_view line) {
-        return MonkeyTaps([&] { EXPECT_EQ(Run(line), ""); });
-    };
-    const std::vector<std::string> first = played("monkey 20 5");
-    // One action every 0.2 to 1 s, one in ten of them the back key.
+    const std::vector<std::string> first = Play("monkey 20 5");
+    // One action every 0.2 to 1 s, one in ten of them the back key, some of the rest presses
+    // let go elsewhere.
     EXPECT_GT(first.size(), 20u);
     EXPECT_LT(first.size(), 100u);
-    for (const std::string& tap : first)
-        EXPECT_TRUE(tap == "tap 开始游戏按钮 on 开始游戏按钮" ||
-                    tap == "tap 设置按钮 on 设置按钮" || tap == "back key on none")
-            << tap;
+    for (const std::string& action : first)
+        EXPECT_TRUE(action == "tap 开始游戏按钮 on 开始游戏按钮" ||
+                    action == "tap 设置按钮 on 设置按钮" || action == "back key on none" ||
+                    action.starts_with("press 开始游戏按钮 on 开始游戏按钮, release ") ||
+                    action.starts_with("press 设置按钮 on 设置按钮, release "))
+            << action;
+    EXPECT_GT(Count(first, "press "), 0);
     EXPECT_GT(starts, 5);
     EXPECT_GT(settings, 5);
-    EXPECT_EQ(played("monkey 20 5"), first);
-    EXPECT_NE(played("monkey 20 6"), first);
+    EXPECT_EQ(Play("monkey 20 5"), first);
+    EXPECT_NE(Play("monkey 20 6"), first);
 }
 
-TEST_F(ScriptRunnerTest, MonkeyFailsWhenNothingCanBeTappedForLongOutsideARound) {
+// A list of buttons in a scroll view: the monkey flicks it (so it coasts on) and drags it
+// slowly, and no press that moved the list clicks a row.
+TEST_F(MonkeyTest, FlicksAndDragsAListAndADragClicksNoRow) {
+    GameObject& main = UIMgr::Instance()->GetCanvas(ECanvas::ECanvasMain)->gameObject();
+    Image* view = test::MakeImage(main, "List", {0.5f, 0.1f}, {0, 0}, {600, 400});
+    view->gameObject().AddComponent<RectMask>();
+    RectTransform* rows =
+        test::MakeWidget(view->gameObject(), "Rows", {0.5f, 1}, {0, 0}, {600, 3000});
+    auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+    scroll->content = &rows->gameObject();
+    std::vector<std::string> clickedDuring;
+    for (int i = 0; i < 20; ++i) {
+        test::MakeImage(rows->gameObject(), "Row" + std::to_string(i), {0.5f, 1}, {0, -150.0f * i},
+                        {600, 140})
+            ->gameObject()
+            .AddComponent<Button>()
+            ->onClick.AddListener([&, i] {
+                clickedDuring.push_back("Row" + std::to_string(i) + ": " +
+                                        (actions.empty() ? "" : actions.back()));
+            });
+    }
+    int dragged = 0;
+    int coasted = 0;
+    scroll->onValueChanged.AddListener(
+        [&](glm::vec2) { ++(scroll->isDragging() ? dragged : coasted); });
+    const auto played = [&] {
+        rows->anchoredPosition = glm::vec2(0.0f);
+        scroll->StopMovement();
+        return Play("monkey 60 3");
+    };
+    const std::vector<std::string> first = played();
+    EXPECT_GT(Count(first, "flick List on List "), 2);
+    EXPECT_GT(Count(first, "slow drag List on List "), 0);
+    EXPECT_GT(dragged, 0);
+    EXPECT_GT(coasted, 0);
+    // A row is clicked by a tap, or by a press that stayed on it.
+    EXPECT_FALSE(clickedDuring.empty());
+    for (const std::string& click : clickedDuring) {
+        const std::string row = click.substr(0, click.find(':'));
+        const std::string on = row + " on List";
+        EXPECT_TRUE(click.ends_with("tap " + on) ||
+                    click.find("press " + on + ", release over " + on) != click.npos)
+            << click;
+    }
+    EXPECT_EQ(played(), first);
+}
+
+TEST_F(MonkeyTest, FailsWhenNothingCanBeTappedForLongOutsideARoundAndSteersInOne) {
     start->gameObject().SetActive(false);
     const double before = Time::unscaledTime();
     EXPECT_EQ(Run("monkey 200"),
               "nothing to tap and no screen shown or hidden for 90 s; open: none");
     EXPECT_NEAR(Time::unscaledTime() - before, Monkey::kStuckSeconds, 1.0);
-    // A round plays on by itself, with nothing to tap in a first round.
+    // A round plays on by itself, with nothing to tap in a first round; the monkey steers.
     GameObject::Create("GameMgr")->AddComponent<GameMgr>()->SetState(EGameState::eGamePlaying);
-    EXPECT_EQ(Run("monkey 200"), "");
+    EXPECT_GT(Count(Play("monkey 200"), "steer from "), 20);
 }
 
 TEST_F(ScriptRunnerTest, AReturningPlayerIsPastTheFirstRoundsAndGuides) {

@@ -69,6 +69,26 @@ TEST(AnimatorTest, TriggerPlaysAClipWhoseEventSwitchesTheEffectOff) {
     EXPECT_FLOAT_EQ(renderer->sharedMaterial(0)->GetColor("_Color").a, 1.0f);
 }
 
+// Switched off in the middle of a clip (a pooled object's life ending), an animator starts
+// its next life from its default state: the old clip neither goes on nor fires its events.
+TEST(AnimatorTest, SwitchedOffItForgetsTheClipItWasPlaying) {
+    test::TestEngine engine(kLooks);
+    GameObject* flash = GameObject::Create("flash");
+    auto* animator = flash->AddComponent<Animator>();
+    animator->controller = "flash";
+    std::vector<std::string> heard;
+    animator->SetEventHandler([&](const std::string& e) { heard.push_back(e); });
+    engine.Frames(1);
+    animator->SetTrigger("Run");
+    engine.Frames(15);
+    flash->SetActive(false);
+    flash->SetActive(true);
+    EXPECT_EQ(animator->state(), "Idle");
+    EXPECT_EQ(animator->stateTime(), 0.0f);
+    engine.Frames(30);
+    EXPECT_EQ(heard, std::vector<std::string>{});
+}
+
 TEST(AnimatorTest, SpeedScalesTimeAndZeroHoldsThePose) {
     test::TestEngine engine(test::TestEngine::ResourceFiles{
         {"Animations/spin.json", R"({"default": "Spin", "states": {"Spin": {"length": 1,

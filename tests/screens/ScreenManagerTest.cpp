@@ -187,6 +187,23 @@ TEST_F(ScreenManagerTest, HideAnimationEventTakesTheScreenOffAfterItsHideAction)
     EXPECT_EQ(UIAnimated::counts.hide, 1);
 }
 
+// Taken off by the manager in the middle of its hide animation (a second button of the
+// screen acting before the animation ends), the screen's next life must not finish that
+// animation and close itself.
+TEST_F(ScreenManagerTest, AScreenTakenOffDuringItsHideAnimationStaysOpenWhenShownAgain) {
+    UIAnimated* screen = mgr.Show<UIAnimated>();
+    screen->ani->Show();
+    engine.Frames(15);
+    screen->ani->Hide();
+    engine.Frames(9);  // 0.15 s of 0.2
+    mgr.Hide<UIAnimated>();
+    UIAnimated::counts.actions.clear();
+    mgr.Show<UIAnimated>();
+    engine.Frames(30);
+    EXPECT_TRUE(mgr.Exist<UIAnimated>());
+    EXPECT_EQ(UIAnimated::counts.actions, std::vector<std::string>{});
+}
+
 TEST_F(ScreenManagerTest, ShowAnimationWithoutAnAnimatorDoesNothingAndLogsNothing) {
     GameDebug::SetDebugLevel(GameDebug::EDebugLevel::eLog);
     UIReused* screen = mgr.Show<UIReused>();

@@ -19,19 +19,12 @@ constexpr glm::vec2 kCentre{540, 960};
 class ScrollRectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::SetScreenSize(1080, 1920);
-        GameObject& canvas = test::MakeCanvas("canvas", 0)->gameObject();
-        Image* view = test::MakeImage(canvas, "view", {0.5f, 0.5f}, {0, 0}, {400, 400});
-        view->gameObject().AddComponent<RectMask>();
-        content_ = test::MakeWidget(view->gameObject(), "content", {0.5f, 1}, {0, 0}, {400, 2000});
-        scroll_ = view->gameObject().AddComponent<ScrollRect>();
-        scroll_->content = &content_->gameObject();
+        scroll_ = test::MakeScrollView(2000);
+        content_ = scroll_->contentRect();
     }
     float y() const { return content_->anchoredPosition.y; }
 
-    test::TestEngine engine_{
-        test::TestEngine::ResourceFiles{{"UI/Cell.json", R"({"name": "Cell", "components": [
-            {"type": "RectTransform", "sizeDelta": [0, 100]}, {"type": "Image"}]})"}}};
+    test::TestEngine engine_{test::TestEngine::ResourceFiles{test::kCellResource}};
     test::Finger finger_{*engine_};
     RectTransform* content_ = nullptr;
     ScrollRect* scroll_ = nullptr;

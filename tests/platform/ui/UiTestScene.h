@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -9,7 +10,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace cadence::test {
 
@@ -43,6 +46,25 @@ inline Image* MakeImage(GameObject& parent, const std::string& name, glm::vec2 a
                         glm::vec2 position, glm::vec2 size) {
     return MakeWidget(parent, name, anchor, position, size)->gameObject().AddComponent<Image>();
 }
+
+// A 400x400 masked view in the middle of a 1080x1920 portrait screen, over a column of
+// content 400 wide and `height` tall hung from its top, moved by a ScrollRect.
+inline ScrollRect* MakeScrollView(float height) {
+    Input::SetScreenSize(1080, 1920);
+    GameObject& canvas = MakeCanvas("canvas", 0)->gameObject();
+    Image* view = MakeImage(canvas, "view", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    view->gameObject().AddComponent<RectMask>();
+    RectTransform* content =
+        MakeWidget(view->gameObject(), "content", {0.5f, 1}, {0, 0}, {400, height});
+    auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+    scroll->content = &content->gameObject();
+    return scroll;
+}
+
+// The resource of a list cell 100 tall, "UI/Cell".
+inline const std::pair<std::string, std::string> kCellResource{"UI/Cell.json",
+                                                               R"({"name": "Cell", "components": [
+        {"type": "RectTransform", "sizeDelta": [0, 100]}, {"type": "Image"}]})"};
 
 // Pointer input as a back end feeds it: in the frame's Input stage, one frame at a time.
 class Finger {
