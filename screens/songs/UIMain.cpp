@@ -178,11 +178,15 @@ bool UIMain::RatingOfferDue() {
 
 void UIMain::OfferRating() {
     if (!RatingOfferDue()) return;
-    DataManager::SetOpenRate(DataManager::OpenRate() + 1);
     RoutineRunner::Current().Start(
         []() -> Routine {
             co_await Seconds{kRateUsDelay};
-            if (UIMgr* ui = UIMgr::Instance()) ui->Show("UIRateUs", ECanvas::ECanvasMiddle);
+            // A player who went on to a round meanwhile is not interrupted; the offer counts
+            // only once it is made.
+            UIMgr* ui = UIMgr::Instance();
+            if (!ui || !UIMain::Instance || !UIMain::Instance->isShow) co_return;
+            DataManager::SetOpenRate(DataManager::OpenRate() + 1);
+            ui->Show("UIRateUs", ECanvas::ECanvasMiddle);
         }(),
         UIMgr::Instance());
 }

@@ -280,6 +280,17 @@ TEST_F(SongListTest, AThreeStarRoundOffersTheRatingOnce) {
     }
 }
 
+TEST_F(SongListTest, TheRatingOfferIsNotMadeOnceThePlayerHasLeftTheList) {
+    DataManager::SetOpenSettlementCount(3);
+    DataManager::mCurrentSongStarNum = 3;
+    test::LogCapture log;
+    ShowList();
+    ui_->Hide<UIMain>();  // on to a song's pre-game screen before the offer
+    Seconds(UIMain::kRateUsDelay + 0.1f);
+    EXPECT_FALSE(log.Contains("UIRateUs"));
+    EXPECT_EQ(DataManager::OpenRate(), 0) << "kept for a later three-star round";
+}
+
 TEST_F(SongListTest, TheListComesBackWithTheSameRowsAndItsTab) {
     UIMain* list = ShowList();
     Tap(list->paramList->FindSceneObject("HOT列表"));
