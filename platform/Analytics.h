@@ -34,6 +34,13 @@ public:
         events_.push_back({std::string(event), properties});
     }
     const std::vector<Event>& events() const { return events_; }
+    // How many events of that name were tracked.
+    int Count(std::string_view name) const {
+        int n = 0;
+        for (const Event& e : events_)
+            n += e.name == name;
+        return n;
+    }
     void Clear() { events_.clear(); }
 
 private:

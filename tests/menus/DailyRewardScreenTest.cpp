@@ -23,9 +23,13 @@
 #include "screens/songs/UIMain.h"
 #include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Widgets.h"
 
 namespace cadence {
 namespace {
+
+using test::Click;
+using test::Visible;
 
 // The daily reward over the packed content, whose table gives 50 coins on the first day, the
 // ball 1006 on the third and the road 2004 on the fifth.
@@ -54,12 +58,6 @@ protected:
         EXPECT_NE(UIReward7DayDestroy::Instance, nullptr);
         return *UIReward7DayDestroy::Instance;
     }
-    static void Click(GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(widget->activeInHierarchy()) << widget->name();
-        widget->GetComponent<Button>()->onClick.Invoke();
-    }
-    static bool Visible(GameObject* widget) { return widget && widget->activeInHierarchy(); }
     static void StartAt(int index) {
         Preferences::Current().SetInt("DayRewardIndex", index);
         Preferences::Current().SetString("CurrentGetRewardDay", "");

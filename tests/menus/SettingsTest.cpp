@@ -27,9 +27,12 @@
 #include "screens/views/Switcher.h"
 #include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Widgets.h"
 
 namespace cadence {
 namespace {
+
+using test::Click;
 
 // The settings screens over the packed content, with the browser replaced by a recorder.
 class SettingsTest : public ::testing::Test {
@@ -60,11 +63,6 @@ protected:
     }
     static GameObject* In(UI* screen, std::string_view name) {
         return screen ? screen->paramList->FindSceneObject(name, true) : nullptr;
-    }
-    static void Click(GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(widget->activeInHierarchy()) << widget->name();
-        widget->GetComponent<Button>()->onClick.Invoke();
     }
     static std::string TextOn(const GameObject* widget) {
         const Text* text = widget ? widget->GetComponent<Text>() : nullptr;

@@ -23,9 +23,14 @@
 #include "screens/songs/UIMain.h"
 #include "tests/screens/PackedContent.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Widgets.h"
 
 namespace cadence {
 namespace {
+
+using test::Click;
+using test::TextOn;
+using test::Visible;
 
 // The shop over the packed content, with no advertisement manager: every rewarded video is
 // granted at once.
@@ -57,22 +62,6 @@ protected:
     // The view of ball row `index`.
     GameObject& View(int index) {
         return *UIShop::Instance->角色->parent()->child(static_cast<std::size_t>(index));
-    }
-    static void Click(GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(widget->activeInHierarchy()) << widget->name();
-        widget->GetComponent<Button>()->onClick.Invoke();
-    }
-    static bool Visible(GameObject* widget) { return widget && widget->activeInHierarchy(); }
-    static std::string TextOn(GameObject* widget) {
-        const Text* text = widget ? widget->GetComponent<Text>() : nullptr;
-        return text ? text->text : "<no text>";
-    }
-    int Count(std::string_view event) const {
-        int n = 0;
-        for (const auto& e : events_.events())
-            n += e.name == event;
-        return n;
     }
 
     test::TestEngine engine_;
@@ -107,7 +96,7 @@ TEST_F(ShopTest, AFreePackIsClaimedOnceAndItsVideoAnyTime) {
     engine_.Frames(90);
     EXPECT_EQ(DataManager::CoinCount(), 400);
     EXPECT_EQ(DataManager::CurrentCoinRefreshTime(), stamp);  // a video keeps the window
-    EXPECT_EQ(Count("ad_reward_click"), 1);
+    EXPECT_EQ(events_.Count("ad_reward_click"), 1);
     EXPECT_TRUE(UIShop::GetADRewardFree());  // the ticket pack is its own
 }
 

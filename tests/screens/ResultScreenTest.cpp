@@ -68,12 +68,6 @@ protected:
     }
     UIGameResult* ShowResult() { return ui_->Show<UIGameResult>(ECanvas::ECanvasMiddle); }
     void Seconds(float seconds) { engine_.Frames(static_cast<int>(seconds * 60.0f)); }
-    int EventCount(const std::string& name) const {
-        int n = 0;
-        for (const auto& event : events_.events())
-            n += event.name == name;
-        return n;
-    }
 
     test::TestEngine engine_;
     AnalyticsRecorder events_;
@@ -103,7 +97,7 @@ TEST_F(ResultScreenTest, ShowsTheStarsPaysTheCoinsOnceAndKeepsTheBestScore) {
     EXPECT_EQ(song_->BestScore(), 1234);
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins));
     EXPECT_TRUE(result->isAddCoin());
-    EXPECT_EQ(EventCount("enter_overpage"), 1);
+    EXPECT_EQ(events_.Count("enter_overpage"), 1);
 
     ui_->Hide<UIGameResult>();  // leaving pays nothing more
     EXPECT_EQ(DataManager::CoinCount(), static_cast<float>(7 + hitCoins));
@@ -204,7 +198,7 @@ TEST_F(ResultScreenTest, TheTaskBoxOpensWhenTheStarTotalReachesTheTarget) {
     ShowResult();
     Seconds(6);
     EXPECT_TRUE(ui_->Exist<UIRewardDestroy>());
-    EXPECT_EQ(EventCount("claim_event"), 1);
+    EXPECT_EQ(events_.Count("claim_event"), 1);
 }
 
 // A player who leaves the result before its box opens finds the box at the next result, not

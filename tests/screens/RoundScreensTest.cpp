@@ -49,9 +49,13 @@
 #include "services/IAdRewarded.h"
 #include "services/IAdsManager.h"
 #include "tests/gameplay/GameplayWorld.h"
+#include "tests/support/Widgets.h"
 
 namespace cadence {
 namespace {
+
+using test::TextOn;
+using test::Visible;
 
 using test::Note;
 
@@ -122,11 +126,6 @@ protected:
         T* screen = UIMgr::Instance()->GetUI<T>();
         return screen ? screen->paramList->FindSceneObject(name, true) : nullptr;
     }
-    static std::string TextOn(GameObject* widget) {
-        const Text* text = widget ? widget->GetComponent<Text>() : nullptr;
-        return text ? text->text : "<no text>";
-    }
-    static bool Visible(GameObject* widget) { return widget && widget->activeInHierarchy(); }
 
     // A finger on the middle of `widget`: down for one frame, up the next.
     void Press(GameObject* widget) {
@@ -142,11 +141,6 @@ protected:
         Input::SetTouchCount(down_);
         Input::SetPointer(pointer_, down_ == 1);
         down_ = down_ == 1 ? 0 : -1;
-    }
-
-    int Count(std::string_view event) const {
-        return static_cast<int>(std::count_if(events_.events().begin(), events_.events().end(),
-                                              [&](const auto& e) { return e.name == event; }));
     }
 
     GameMgr& game() { return *GameMgr::Instance(); }
@@ -186,12 +180,12 @@ TEST_F(RoundScreensTest, StartButtonStartsPlayUnderTheHud) {
     DataManager::SetOpenSettlementCount(0);
     ASSERT_NO_FATAL_FAILURE(EnterRound());
     EXPECT_FALSE(Visible(Widget<UIGameReady>("返回按钮")));  // no way back before two results
-    EXPECT_EQ(Count("enter_ingame"), 1);
+    EXPECT_EQ(events_.Count("enter_ingame"), 1);
     ASSERT_NO_FATAL_FAILURE(Play());
     EXPECT_FALSE(Shown<UIGameReady>());
     EXPECT_FALSE(Visible(Widget<UIGameMain>("暂停按钮")));  // the very first game has none
-    EXPECT_EQ(Count("click_ingame_taptoplay"), 1);
-    EXPECT_EQ(Count("nu_ingame_taptoplay"), 1);
+    EXPECT_EQ(events_.Count("click_ingame_taptoplay"), 1);
+    EXPECT_EQ(events_.Count("nu_ingame_taptoplay"), 1);
 }
 
 // The outfit panel previews the centred ball at once, equips it, refuses a road the coins
@@ -381,11 +375,11 @@ TEST_F(RoundScreensTest, PauseHoldsTheRoundUntilTheOverlayIsTapped) {
     // through the result screen without ending the round.
     game().OnApplicationPause(true);
     ASSERT_TRUE(Shown<UIGamePause>());
-    const int overs = Count("enter_overpage");
+    const int overs = events_.Count("enter_overpage");
     Press(Widget<UIGamePause>("返回按钮"));
     EXPECT_FALSE(Shown<UIGamePause>());
     EXPECT_TRUE(Shown<UIGameResult>());
-    EXPECT_EQ(Count("enter_overpage"), overs + 1);
+    EXPECT_EQ(events_.Count("enter_overpage"), overs + 1);
     EXPECT_EQ(game().mEGameState, EGameState::eGamePaused);
 }
 
@@ -397,7 +391,7 @@ TEST_F(RoundScreensTest, ReviveCountdownRunningOutEndsTheRound) {
     EXPECT_TRUE(Visible(Widget<UIGameRevive>("广告按钮")));
     EXPECT_FALSE(Visible(Widget<UIGameRevive>("激励币按钮")));
     EXPECT_TRUE(Visible(Widget<UIGameRevive>("谢谢按钮")));
-    ASSERT_EQ(Count("enter_revive"), 1);
+    ASSERT_EQ(events_.Count("enter_revive"), 1);
     EXPECT_EQ(events_.events().back().properties["song_name"], "1One");
     std::vector<std::string> shown;
     world_.Frames(30);  // read each number half-way through its second
@@ -421,8 +415,8 @@ TEST_F(RoundScreensTest, TicketReviveSpendsOneTicketAndResumesOnTheTap) {
     ASSERT_TRUE(Visible(Widget<UIGameRevive>("激励币按钮")));
     Press(Widget<UIGameRevive>("激励币按钮"));
     EXPECT_FLOAT_EQ(DataManager::RewardCount(), -0.5f);
-    EXPECT_EQ(Count("gain_reward"), 1);
-    EXPECT_EQ(Count("ad_reward_click"), 0);  // no video on the ticket path
+    EXPECT_EQ(events_.Count("gain_reward"), 1);
+    EXPECT_EQ(events_.Count("ad_reward_click"), 0);  // no video on the ticket path
     EXPECT_FALSE(Shown<UIGameRevive>());
     ASSERT_TRUE(Shown<UIGameCountDown>());
     EXPECT_EQ(game().mEGameState, EGameState::eGameRevive);
@@ -448,8 +442,8 @@ TEST_F(RoundScreensTest, ARefusedVideoResumesTheCountdownWhereItStopped) {
     ASSERT_EQ(TextOn(Widget<UIGameRevive>("倒计时")), "3");
     Press(Widget<UIGameRevive>("广告按钮"));
     EXPECT_EQ(ads_.videos, 1);
-    EXPECT_EQ(Count("click_revive"), 1);
-    EXPECT_EQ(Count("ad_reward_click"), 1);
+    EXPECT_EQ(events_.Count("click_revive"), 1);
+    EXPECT_EQ(events_.Count("ad_reward_click"), 1);
     EXPECT_FALSE(Shown<UIMask>());  // the blocker goes with the answer
     EXPECT_EQ(TextOn(Widget<UIGameRevive>("倒计时")), "3");
     world_.Frames(30);

@@ -68,12 +68,6 @@ protected:
         return cell ? cell->GetComponent<UIItemSongBtn>() : nullptr;
     }
     static SongData* Song(int id) { return SongDataManager::Instance().SondIdDic.Get(id); }
-    int EventCount(const std::string& name) const {
-        int n = 0;
-        for (const auto& event : events_.events())
-            n += event.name == name;
-        return n;
-    }
 
     TestEngine engine_;
     std::unique_ptr<TestServer> server_;

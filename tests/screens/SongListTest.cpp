@@ -21,21 +21,17 @@
 #include "screens/views/Switcher.h"
 #include "screens/widgets/WidgetAccess.h"
 #include "tests/screens/SongListFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace cadence {
 namespace {
+
+using test::Click;
 
 using Tab = UIMain::Tab;
 
 class SongListTest : public test::SongListFixture {
 protected:
-    void Tap(GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(widget->activeInHierarchy()) << widget->Path();
-        auto* button = widget->GetComponent<Button>();
-        ASSERT_NE(button, nullptr) << widget->Path();
-        button->onClick.Invoke();
-    }
     static std::vector<int> Ids(const std::vector<SongData*>& songs) {
         std::vector<int> ids;
         for (const SongData* song : songs)
@@ -69,7 +65,7 @@ TEST_F(SongListTest, TheFourTabsListTheirSongsAndColourTheCurrentLabel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Tap(list->paramList->FindSceneObject(c.name));
+        Click(list->paramList->FindSceneObject(c.name));
         EXPECT_EQ(list->CurrentView, c.tab);
         EXPECT_EQ(Ids(list->Songs(c.tab)), c.expected);
         for (Tab other : {Tab::Main, Tab::Hot, Tab::Fav, Tab::Unlocked})
@@ -147,7 +143,7 @@ TEST_F(SongListTest, CoinsUnlockAndStartASongOrTellThePlayerThereAreTooFew) {
     ASSERT_EQ(song->LockType(), EUnlockType::eCoin);
 
     DataManager::SetCoinCount(static_cast<float>(song->UnlockNum - 1));
-    Tap(row->金币播放按钮);
+    Click(row->金币播放按钮);
     EXPECT_TRUE(ui_->Exist<UITipsDestroy>());
     EXPECT_EQ(WidgetAccess::Text(UITipsDestroy::Instance->显示内容2), "Not enough coins!");
     EXPECT_FALSE(song->IsUnLock());
@@ -155,7 +151,7 @@ TEST_F(SongListTest, CoinsUnlockAndStartASongOrTellThePlayerThereAreTooFew) {
     EXPECT_TRUE(ui_->Exist<UIMain>());
 
     DataManager::SetCoinCount(static_cast<float>(song->UnlockNum + 5));
-    Tap(row->金币播放按钮);
+    Click(row->金币播放按钮);
     EXPECT_EQ(DataManager::CoinCount(), 5.0f);
     EXPECT_TRUE(song->IsUnLock());
     EXPECT_EQ(DataManager::mCurrentSong, song);
@@ -176,9 +172,9 @@ TEST_P(SongUnlockTest, ATicketOrAVideoUnlocksAndStartsTheSong) {
     UIItemSongBtn* row = Row(list->滚动, 1);
     ASSERT_NE(row, nullptr);
     SongData* song = row->mData;
-    Tap(ticket ? row->激励币按钮 : row->广告播放按钮);
+    Click(ticket ? row->激励币按钮 : row->广告播放按钮);
     EXPECT_FLOAT_EQ(DataManager::RewardCount(), ticket ? 0.5f : 0.0f);
-    EXPECT_EQ(EventCount("ad_reward_click"), ticket ? 0 : 1);
+    EXPECT_EQ(events_.Count("ad_reward_click"), ticket ? 0 : 1);
     EXPECT_TRUE(song->IsUnLock());
     EXPECT_EQ(song->ingame_type, "ad");
     EXPECT_EQ(song->ingame_scenes, "home");
@@ -190,14 +186,14 @@ INSTANTIATE_TEST_SUITE_P(TicketOrVideo, SongUnlockTest, ::testing::Bool());
 
 TEST_F(SongListTest, FavouritesAppearInTheFavouriteTab) {
     UIMain* list = ShowList();
-    Tap(list->paramList->FindSceneObject("解锁列表"));
+    Click(list->paramList->FindSceneObject("解锁列表"));
     UIItemSongBtn* row = Row(list->解锁滚动, 1);
-    Tap(row->喜欢按钮);
+    Click(row->喜欢按钮);
     EXPECT_TRUE(row->mData->IsFav());
     EXPECT_TRUE(row->switcher->IsOn());
-    Tap(list->paramList->FindSceneObject("喜欢列表"));
+    Click(list->paramList->FindSceneObject("喜欢列表"));
     EXPECT_EQ(Ids(list->FavArray), std::vector<int>{row->mData->SongId});
-    Tap(Row(list->Fav滚动, 1)->喜欢按钮);
+    Click(Row(list->Fav滚动, 1)->喜欢按钮);
     list->BackFav();
     EXPECT_EQ(list->Fav滚动->totalCount(), 0);
 }
@@ -212,7 +208,7 @@ TEST_F(SongListTest, TheCoinGuideShowsOnTheFirstLockedSongOncePerInstallation) {
     EXPECT_EQ(first->金币播放按钮->parent(), first->新手蒙版);
     EXPECT_FALSE(second->新手蒙版->activeSelf());
     EXPECT_FALSE(DataManager::IsGuideFirstEnterMain());
-    Tap(first->新手蒙版);
+    Click(first->新手蒙版);
     EXPECT_FALSE(first->新手蒙版->activeSelf());
     EXPECT_EQ(first->金币播放按钮->parent(), first->新手蒙版->parent());
     EXPECT_EQ(first->金币播放按钮->siblingIndex() + 1, first->新手蒙版->siblingIndex());
@@ -233,7 +229,7 @@ TEST_F(SongListTest, TheCoinGuideShowsOnTheFirstLockedSongOncePerInstallation) {
 
 TEST_F(SongListTest, TheTicketGuideTakesAFirstVisitWithTicketsToTheMainList) {
     UIMain* list = ShowList();
-    Tap(list->paramList->FindSceneObject("HOT列表"));
+    Click(list->paramList->FindSceneObject("HOT列表"));
     ui_->Hide<UIMain>();
     DataManager::SetRewardCount(1);
     DataManager::SetIsFirstStoreToMainGuide(true);
@@ -246,7 +242,7 @@ TEST_F(SongListTest, TheTicketGuideTakesAFirstVisitWithTicketsToTheMainList) {
     EXPECT_EQ(first->激励币按钮->parent(), first->激励币新手);
     EXPECT_FALSE(Row(list->滚动, 2)->激励币新手->activeSelf());
     EXPECT_FALSE(DataManager::IsFirstStoreToMainGuide());
-    Tap(first->激励币按钮);  // spends the ticket; the button goes back beside the coins
+    Click(first->激励币按钮);  // spends the ticket; the button goes back beside the coins
     EXPECT_EQ(first->激励币按钮->parent(), first->激励币新手->parent());
     EXPECT_FLOAT_EQ(DataManager::RewardCount(), 0);
 }
@@ -258,7 +254,7 @@ TEST_F(SongListTest, TheDiscStartsThePreviewedSongOrAsksForAVideo) {
     EXPECT_EQ(WidgetAccess::Text(list->当前歌名), "Neon Avenue");
     EXPECT_EQ(list->歌曲播放控制->speed, 1.0f);
     EXPECT_FALSE(list->paramList->FindSceneObject("CD广告")->activeSelf());
-    Tap(list->paramList->FindSceneObject("CD按钮"));
+    Click(list->paramList->FindSceneObject("CD按钮"));
     EXPECT_EQ(DataManager::mCurrentSong, Song(1));
     EXPECT_EQ(Song(1)->ingame_type, "free");
     EXPECT_TRUE(InGameScene());
@@ -293,7 +289,7 @@ TEST_F(SongListTest, TheRatingOfferIsNotMadeOnceThePlayerHasLeftTheList) {
 
 TEST_F(SongListTest, TheListComesBackWithTheSameRowsAndItsTab) {
     UIMain* list = ShowList();
-    Tap(list->paramList->FindSceneObject("HOT列表"));
+    Click(list->paramList->FindSceneObject("HOT列表"));
     GameObject* content = list->HOT滚动->gameObject().FindChild("Viewport/Content");
     const std::size_t rows = content->childCount();
     ASSERT_GT(rows, 0u);
@@ -330,7 +326,7 @@ TEST_F(SongListTest, TheBottomMenuKeepsTheSongListForItsOwnButtons) {
     EXPECT_TRUE(menu->按钮[0]->FindChild("Enable")->activeSelf());
     EXPECT_FALSE(menu->按钮[1]->FindChild("Enable")->activeSelf());
     for (int button : {0, 2}) {
-        Tap(menu->按钮[static_cast<std::size_t>(button)]);
+        Click(menu->按钮[static_cast<std::size_t>(button)]);
         EXPECT_TRUE(ui_->Exist<UIMain>()) << "button " << button;
         EXPECT_EQ(menu->menuType, UIMainMenu::eMenu::eSonglist);
     }
